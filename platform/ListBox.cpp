@@ -1,0 +1,68 @@
+#include "platform/ListBox.h"
+
+#include <QCollator>
+
+#include <algorithm>
+#include <numeric>
+
+namespace platform {
+
+std::vector<std::size_t> AlphabeticalOrder(const QStringList& texts)
+{
+    // The C locale has no alphabet of its own: it would put every accented letter after Z.
+    const QLocale locale = QLocale().collation();
+    const QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
+
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(texts.size());
+    for (const QString& text : texts)
+        keys.push_back(collator.sortKey(text.toCaseFolded()));
+
+    std::vector<std::size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order,
+                             [&](auto left, auto right) { return keys[left] < keys[right]; });
+    return order;
+}
+
+TListBox::TListBox(QWidget* parent)
+    : QListWidget(parent)
+{
+    setUniformItemSizes(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TListBox::Fill(const QStringList& texts)
+{
+    Order = AlphabeticalOrder(texts);
+    QStringList sorted;
+    sorted.reserve(texts.size());
+    for (const std::size_t source : Order)
+        sorted.push_back(texts[source]);
+    clear();
+    addItems(sorted);
+}
+
+void TListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    if (selectionModel()->hasSelection())
+        emit Clicked();
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event)
+{
+    const auto before = selectedItems();
+    QListWidget::keyPressEvent(event);
+    if (selectedItems() != before)
+        emit Clicked();
+}
+
+// The current row is always the selected one: Ctrl does not take the selection away.
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,
+                                                               const QEvent*) const
+{
+    return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+}
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#include "platform/Regional.h"
+
+#include "platform/Text.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace platform {
+namespace {
+
+// Several locales use the narrow no-break space, which Windows-1252 lacks.
+std::string Encode(QString text)
+{
+    return EncodeText(text.replace(QChar(0x202F), QChar::Nbsp));
+}
+
+} // namespace
+
+std::string ThousandsSeparator()
+{
+    return Encode(QLocale().groupSeparator());
+}
+
+std::string DecimalSeparator()
+{
+    return Encode(QLocale().decimalPoint());
+}
+
+std::string TimeSeparator()
+{
+    const QRegularExpression beforeSeconds("m([^\\w'])s");
+    const auto match = beforeSeconds.match(QLocale().timeFormat(QLocale::LongFormat));
+    return match.hasMatch() ? Encode(match.captured(1)) : ":";
+}
+
+std::string FormatShortDate(QDate date)
+{
+    const QRegularExpression year("y+");
+    return Encode(
+        QLocale().toString(date, QLocale().dateFormat(QLocale::ShortFormat).replace(year, "yyyy")));
+}
+
+std::string FormatLongTime(QTime time)
+{
+    const QRegularExpression timeZone(
+        R"(\s*[(\[]?t+[)\]]?(?=(?:[^']*'[^']*')*[^']*$))"); // outside quotes
+    return Encode(QLocale()
+                      .toString(time, QLocale().timeFormat(QLocale::LongFormat).remove(timeZone))
+                      .trimmed());
+}
+
+} // namespace platform
