@@ -1,6 +1,8 @@
 #pragma once
 
+extern "C" { // ALSA's header leaves snd_lib_error_set_local without C linkage
 #include <alsa/asoundlib.h>
+}
 
 #include <chrono>
 #include <cstdint>

@@ -25,7 +25,7 @@ TSandbox::TSandbox()
     // The only sound device is a server at this socket, and there is none until a test starts it.
     qputenv("PULSE_SERVER", "unix:" + home + "/sound");
     qputenv("ALSA_CONFIG_PATH", home + "/alsa.conf");
-    ConfigureAlsa("pcm.default { type pulse }\nctl.default { type pulse }\n");
+    ConfigureAlsa(SoundServerConfiguration);
 }
 
 void ConfigureAlsa(std::string_view configuration)

@@ -19,6 +19,9 @@ private:
     QTemporaryDir Home;
 };
 
+inline constexpr std::string_view SoundServerConfiguration
+    = "pcm.default { type pulse }\nctl.default { type pulse }\n";
+
 // Makes this the whole of ALSA's configuration.
 void ConfigureAlsa(std::string_view configuration);
 

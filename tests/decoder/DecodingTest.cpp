@@ -1,0 +1,241 @@
+#include "components/MPEGPlay.h"
+#include "sample/Encoder.h"
+#include "sample/Tag.h"
+#include "tests/decoder/RealLibrary.h"
+#include "tests/support/Frames.h"
+#include "tests/support/PlayerErrors.h"
+#include "tests/support/SoundServer.h"
+
+#include <QBuffer>
+#include <sys/stat.h>
+
+#include <latch>
+
+// What the library makes of a stream, as a rule with the PCM file as the output.
+namespace mpegdll {
+namespace {
+
+using namespace support;
+using components::TMPEGPlayer;
+
+constexpr std::size_t BytesPerSecond = 44100 * 2 * 2;
+constexpr std::size_t BytesPerFrame = 1152 * 2 * 2;
+
+class Decoding : public TRealLibraryTest {
+protected:
+    std::string PlayToFile(int startPos = 0, int endPos = 0)
+    {
+        Library.SetOutputDevice(PcmFile, "out.pcm");
+        EXPECT_EQ(Library.Play(startPos, endPos, &Ended), 0);
+        EXPECT_TRUE(Ends());
+        EXPECT_EQ(ErrorAfter(Library.GetCurrentPos), NoError);
+        return ReadFile("out.pcm");
+    }
+
+    std::string Decode(const std::string& song)
+    {
+        EXPECT_EQ(OpenSong(song), NoError);
+        return PlayToFile();
+    }
+
+    const std::string Song = sample::Encode(sample::Tone(1000, 2));
+};
+
+TEST_F(Decoding, PcmFileHoldsTheSoundInItsOwnFormat)
+{
+    const std::string pcm = Decode(sample::Encode(sample::Tone(1000, 1, 16000), {16000, 1, 32}));
+    EXPECT_EQ(std::tuple(Library.GetFrequency(), Library.GetBitrate(), Library.GetLayer()),
+              std::tuple(16000, 32, 3));
+    EXPECT_NEAR(Library.GetLength(), 1100, 50);
+    EXPECT_NEAR(Library.GetCurrentPos(), Library.GetLength(), 1);
+    ASSERT_NEAR(static_cast<double>(pcm.size()), 2 * 16 * Library.GetLength(), 32);
+
+    // Half a period on, a tone at half of full scale is its own opposite.
+    const auto sampleAt = [&](int index) {
+        return pcm[2 * index + 1] * 256 + static_cast<unsigned char>(pcm[2 * index]);
+    };
+    EXPECT_NEAR(std::hypot(sampleAt(8000), sampleAt(8004)), 16384, 1500);
+    EXPECT_NEAR(sampleAt(8000), -sampleAt(8008), 300);
+}
+
+TEST_F(Decoding, StartAndEndPositionsAreMilliseconds)
+{
+    const std::string whole = Decode(Song);
+    const std::string part = PlayToFile(500, 1500);
+    EXPECT_EQ(part.size(), BytesPerSecond);
+    EXPECT_EQ(Library.GetCurrentPos(), 1500);
+    EXPECT_EQ(PlayToFile(500).size(), whole.size() - BytesPerSecond / 2);
+    EXPECT_EQ(PlayToFile(9000).size(), 0U);
+
+    Library.Restart();
+    ASSERT_TRUE(Ends());
+    EXPECT_TRUE(ReadFile("out.pcm") == whole);
+}
+
+TEST_F(Decoding, JunkAndChangesOfFormatArePlayedThroughInSilence)
+{
+    const std::string mono = sample::Encode(sample::Tone(1000, 1, 22050), {22050, 1, 32});
+    const std::size_t monoSize = Decode(mono).size();
+    const std::size_t songSize = Decode(Song).size();
+    const int songLength = Library.GetLength();
+
+    testing::internal::CaptureStderr();
+    const std::pair<std::string, std::size_t> cases[] = {
+        {Song + std::string(5000, '\0') + Song, 2 * songSize},
+        {Song + mono + Song, 2 * songSize + monoSize},
+        {Song + std::string(5000, 'j') + sample::TTag{}.Bytes(), songSize},
+        {Song.substr(0, Song.size() - 100), songSize - BytesPerFrame},
+    };
+    for (const auto& [song, size] : cases)
+        EXPECT_EQ(Decode(song).size(), size);
+
+    for (const std::string& lead : {std::string(200'000, '\0'), Id3v2Tag(Frames(700))}) {
+        EXPECT_EQ(Decode(lead + Song).size(), songSize);
+        EXPECT_EQ(Library.GetLength(), songLength);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(Decoding, WhatIsNoSongIsAnInputError)
+{
+    ASSERT_EQ(mkfifo("fifo", 0600), 0);
+    WriteFile("empty");
+    WriteFile("text", std::string(100'000, 't'));
+    for (const char* name : {"missing", ".", "fifo", "empty", "text"}) {
+        EXPECT_EQ(OpenFile(name), InputError) << name;
+        EXPECT_EQ(Library.GetPlayerMode(), ModeClosed);
+    }
+}
+
+TEST_F(Decoding, CallsMustFitTheMode)
+{
+    EXPECT_EQ(ErrorAfter(Library.Close), NoError);
+    EXPECT_EQ(ErrorAfter(Library.Restart), IncorrectMode);
+    EXPECT_EQ(ErrorAfter(Library.GetLength), IncorrectMode);
+    EXPECT_EQ(Library.Play(0, 0, &Ended), IncorrectMode);
+
+    ASSERT_EQ(OpenSong(Song), NoError);
+    EXPECT_EQ(OpenFile("song.mp3"), IncorrectMode);
+    EXPECT_EQ(ErrorAfter(Library.Stop), IncorrectMode);
+    EXPECT_EQ(ErrorAfter(Library.Pause, false), IncorrectMode);
+    EXPECT_EQ(ErrorAfter(Library.Seek, 0), IncorrectMode);
+    EXPECT_EQ(ErrorAfter(Library.SetPriority, 15), NoError);
+
+    PlayToFile();
+    EXPECT_EQ(Library.GetPlayerMode(), ModeStopped);
+    Library.ResetPlayerMode();
+    EXPECT_EQ(Library.GetPlayerMode(), ModeOpen);
+}
+
+TEST_F(Decoding, FullDiskIsReportedOnce)
+{
+    ASSERT_EQ(OpenSong(Song), NoError);
+    Library.SetOutputDevice(PcmFile, "/dev/full");
+    ASSERT_EQ(Library.Play(0, 0, &Ended), 0);
+    ASSERT_TRUE(Ends());
+    EXPECT_EQ(ErrorAfter(Library.GetCurrentPos), OutputError);
+    EXPECT_EQ(ErrorAfter(Library.GetCurrentPos), NoError);
+}
+
+// Through the player component, whose events are the callbacks.
+class StreamEvents : public Decoding {
+protected:
+    StreamEvents()
+    {
+        Bytes.setData(QByteArray::fromStdString(Song));
+        Player.PathToDLL = DELIVERY_DIR;
+        Player.FromStream = true;
+        Player.SetOutFilename("out.pcm");
+        Player.SetOutputDevice(TMPEGPlayer::pcmfile);
+        Player.OnOpenStream = [this](bool&, void*& context) {
+            Bytes.open(QIODevice::ReadOnly);
+            context = &Bytes;
+        };
+        Player.OnCloseStream = [](void* context) { static_cast<QBuffer*>(context)->close(); };
+        Player.OnGetStreamSize
+            = [this](void*, int& size) { size = static_cast<int>(Bytes.size()); };
+        Player.OnReadStream = [this](void*, void* buffer, int wanted, int& got, bool& succeeded) {
+            if (Bytes.pos() > FailsAfter)
+                throw std::runtime_error("scratched");
+            got = static_cast<int>(Bytes.read(static_cast<char*>(buffer), wanted));
+            succeeded = true;
+        };
+        Player.LoadDLL();
+    }
+
+    std::string PlayThroughEvents()
+    {
+        Player.Play();
+        EXPECT_TRUE(Eventually([&] { return Player.GetPlayerMode() == ModeStopped; }));
+        return ReadFile("out.pcm");
+    }
+
+    QBuffer Bytes;
+    qint64 FailsAfter = INT32_MAX;
+    TMPEGPlayer Player;
+};
+
+TEST_F(StreamEvents, StreamThatCannotSeekPlaysOnceOrAsOftenAsItRestarts)
+{
+    const std::string expected = Decode(Song);
+    Library.Close();
+    EXPECT_TRUE(PlayThroughEvents() == expected);
+    EXPECT_NEAR(Player.GetLength(), 2050, 50);
+    EXPECT_EQ(ErrorOf([&] { Player.Restart(); }), "4 Input stream is non-seekable");
+
+    Player.OnRestartStream = [this](void*, bool& succeeded) { succeeded = Bytes.reset(); };
+    Player.Restart();
+    EXPECT_TRUE(PlayThroughEvents() == expected);
+    Player.Close();
+    EXPECT_FALSE(Bytes.isOpen());
+}
+
+TEST_F(StreamEvents, StartPositionNeedsTheSeekEvent)
+{
+    Player.StartPos = 1000;
+    Player.EndPos = 1500;
+    EXPECT_EQ(ErrorOf([&] { Player.Play(); }), "4 Input stream is non-seekable");
+    Player.Close();
+
+    Player.OnSeekStream = [this](void*, int offset, int moveMethod, int& position) {
+        const qint64 origins[] = {0, Bytes.pos(), Bytes.size()};
+        position = Bytes.seek(origins[moveMethod] + offset) ? static_cast<int>(Bytes.pos()) : -1;
+    };
+    EXPECT_EQ(PlayThroughEvents().size(), BytesPerSecond / 2);
+}
+
+TEST_F(StreamEvents, ReadThatFailsInMidSongIsReportedOnce)
+{
+    FailsAfter = Bytes.size() / 2;
+    PlayThroughEvents();
+    EXPECT_EQ(ErrorOf([&] { Player.GetCurrentPos(); }), "3 Input stream error");
+    EXPECT_NEAR(Player.GetCurrentPos(), 1000, 200);
+
+    Player.OnReadStream = nullptr;
+    EXPECT_EQ(ErrorOf([&] { Player.Open(); }), "3 Input stream error");
+}
+
+TEST_F(StreamEvents, UnderrunIsPlayedThrough)
+{
+    const TSoundServer server;
+    TListener listener;
+    std::latch hiccupIsOver(1);
+    Player.OnReadStream = [&, read = Player.OnReadStream](auto&&... arguments) {
+        if (Bytes.pos() > Bytes.size() / 2)
+            hiccupIsOver.wait();
+        read(arguments...);
+    };
+    Player.SetOutputDevice(TMPEGPlayer::wavemapper);
+    Player.Play();
+
+    EXPECT_TRUE(Eventually([&] { return listener.SecondsOf(1000) > 0.1; }));
+    EXPECT_LT(listener.FinalSecondsOf(1000), 1.1);
+    EXPECT_EQ(ErrorOf([&] { Player.Seek(0); }), "4 Input stream is non-seekable");
+    hiccupIsOver.count_down();
+    PlayThroughEvents();
+    EXPECT_GT(listener.FinalSecondsOf(1000), 1.9);
+    Player.Close();
+}
+
+} // namespace
+} // namespace mpegdll
