@@ -12,6 +12,7 @@ TApplication::TApplication(int& argc, char** argv, const QString& title)
     setApplicationName(title);
 
     // The layouts count in pixels, so they need one style and one font.
+    setAttribute(Qt::AA_Use96Dpi);
     setStyle("Fusion");
     QFont dialogFont("Liberation Sans");
     dialogFont.setPixelSize(11);

@@ -2,7 +2,7 @@
 
 #include "platform/Messages.h"
 
-#include <QObject>
+#include <QLabel>
 #include <QTimer>
 
 #include <concepts>
@@ -29,6 +29,15 @@ void Bind(const Sender* sender, Signal signal, Receiver* receiver,
         RunHandler([&] { (receiver->*handler)(arguments...); });
     };
     QObject::connect(sender, signal, receiver, slot, type);
+}
+
+// Sets a label's text so that it shows while the handler goes on.
+inline void ShowAtOnce(QLabel& label, const QString& text)
+{
+    if (label.text() == text)
+        return;
+    label.setText(text);
+    label.repaint();
 }
 
 // Starts a timer at its interval, where 0 means off, not "as often as possible".

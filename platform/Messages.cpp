@@ -2,19 +2,24 @@
 
 #include "platform/Text.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
 namespace platform {
 namespace {
 
-int ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text,
+int ShowMessage(const QString& sign, const QString& caption, const QString& text,
                 QMessageBox::StandardButtons buttons = QMessageBox::Ok)
 {
     QWidget* const modal = QApplication::activeModalWidget();
-    QMessageBox box(icon, caption, {}, buttons, modal ? modal : QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, caption, {}, buttons,
+                    modal ? modal : QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
+    box.setIconPixmap(QIcon(":/pictures/sign-" + sign + ".png").pixmap(32));
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon({});
     return box.exec();
 }
 
@@ -33,24 +38,23 @@ QString MessageOf(const std::exception_ptr& exception)
 
 void ShowError(const QString& text)
 {
-    ShowMessage(QMessageBox::Critical, "Error", text);
+    ShowMessage("error", "Error", text);
 }
 
 void ShowInformation(const QString& text)
 {
-    ShowMessage(QMessageBox::Information, "Information", text);
+    ShowMessage("information", "Information", text);
 }
 
 bool Confirm(const QString& question)
 {
-    return ShowMessage(QMessageBox::Warning, "Warning", question,
-                       QMessageBox::Yes | QMessageBox::No)
+    return ShowMessage("warning", "Warning", question, QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
 }
 
 void ShowException(const std::exception_ptr& exception)
 {
-    ShowMessage(QMessageBox::Critical, QApplication::applicationName(), MessageOf(exception));
+    ShowMessage("error", QApplication::applicationName(), MessageOf(exception));
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/Text.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <optional>
 
@@ -49,6 +51,14 @@ QString FromAnsi(std::string_view bytes)
 QString DecodeText(std::string_view bytes)
 {
     return IsUtf8(bytes) ? QString::fromUtf8(QByteArrayView(bytes)) : FromAnsi(bytes);
+}
+
+QString DecodePath(const std::filesystem::path& path)
+{
+    QStringList names;
+    for (const QByteArray& name : QByteArray::fromStdString(path.native()).split('/'))
+        names.push_back(DecodeText(name.toStdString()));
+    return names.join('/');
 }
 
 std::string EncodeText(const QString& text)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ QString FromAnsi(std::string_view bytes);
 
 // Stored text or a name on disk, for display: UTF-8 where it is valid, else Windows-1252.
 QString DecodeText(std::string_view bytes);
+
+// A whole path for display; each of its names may have an encoding of its own.
+QString DecodePath(const std::filesystem::path& path);
 
 // Windows-1252 where that holds the whole text, else UTF-8.
 std::string EncodeText(const QString& text);

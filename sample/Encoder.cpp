@@ -47,4 +47,13 @@ std::string Encode(std::span<const float> sound, const TEncoding& encoding)
     return {bytes.begin(), bytes.begin() + size};
 }
 
+std::string LongSong(double hertz)
+{
+    const std::string second = Encode(Tone(hertz, 1));
+    std::string song;
+    for (int count = 0; count < 300; ++count)
+        song += second;
+    return song;
+}
+
 } // namespace sample

@@ -1,13 +1,13 @@
 #include "audioinfo/Audiolex.h"
 #include "sample/Tag.h"
 #include "tests/support/Frames.h"
+#include "tests/support/Limits.h"
 #include "tests/support/Sandbox.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <random>
@@ -174,17 +174,14 @@ TEST_F(Reader, WhatIsNoRegularFileIsNotFound)
     }
 }
 
-TEST_F(Reader, GivesUpWhenNoMoreFilesCanBeOpened)
+TEST_F(Reader, FailedOpenGivesItsCode)
 {
+    const auto read = [&] { return Audio.ReadFile(); };
     ASSERT_EQ(Read(Frames(2)), 0);
-    rlimit usual{};
-    getrlimit(RLIMIT_NOFILE, &usual);
-    const rlimit none{0, usual.rlim_max};
-    setrlimit(RLIMIT_NOFILE, &none);
-    const int result = Audio.ReadFile();
-    setrlimit(RLIMIT_NOFILE, &usual);
-    EXPECT_EQ(result, 4);
+    fs::permissions("song.mp3", fs::perms::none);
+    EXPECT_EQ(WithoutPrivileges(read), 5);
     EXPECT_FALSE(Audio.IsValid());
+    EXPECT_EQ(WithLimit(RLIMIT_NOFILE, 0, read), 4);
 }
 
 TEST_F(Reader, AnyBytesGiveAResultThatAgreesWithIsValid)

@@ -10,6 +10,7 @@ namespace {
 
 using namespace support;
 using sample::Encode;
+using sample::LongSong;
 using sample::Tone;
 
 constexpr double Low = 600;
@@ -26,16 +27,6 @@ protected:
     bool Reaches(int position) const
     {
         return Eventually([&] { return Library.GetCurrentPos() >= position; });
-    }
-
-    // Long enough never to end by itself while a test waits.
-    static std::string LongSong(double hertz)
-    {
-        const std::string second = Encode(Tone(hertz, 1));
-        std::string song;
-        for (int count = 0; count < 300; ++count)
-            song += second;
-        return song;
     }
 
     std::optional<TSoundServer> Server{std::in_place};

@@ -82,4 +82,10 @@ bool Eventually(const std::function<bool()>& condition)
     return true;
 }
 
+void Await(const std::function<bool()>& condition, const std::string& what)
+{
+    if (!Eventually(condition))
+        throw std::runtime_error("Gave up waiting for " + what);
+}
+
 } // namespace support

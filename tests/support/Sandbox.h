@@ -46,4 +46,7 @@ void MakeDirectories(const std::vector<std::filesystem::path>& paths);
 // Runs the event loop until the condition holds. False when it never does.
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition);
 
+// The same for what a rig cannot do without: throws std::runtime_error when it never holds.
+void Await(const std::function<bool()>& condition, const std::string& what);
+
 } // namespace support

@@ -21,12 +21,6 @@ double Amplitude(std::span<const std::int16_t> samples, double hertz)
     return 2 * std::abs(sum) / static_cast<double>(samples.size()) / INT16_MAX;
 }
 
-void Await(const std::function<bool()>& condition, const char* what)
-{
-    if (!Eventually(condition))
-        throw std::runtime_error(std::string("Gave up waiting for ") + what);
-}
-
 } // namespace
 
 TSoundServer::TSoundServer()

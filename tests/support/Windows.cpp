@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTest>
 #include <gmock/gmock.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <utility>
 
@@ -93,6 +94,18 @@ void ClickRow(QListWidget& list, int row, Qt::KeyboardModifiers modifiers)
     list.scrollToItem(list.item(row));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers,
                       list.visualItemRect(list.item(row)).center());
+}
+
+void QueueClick(const QWidget& control)
+{
+    const QPoint centre = control.rect().center();
+    const auto queue = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QWindowSystemInterface::handleMouseEvent(
+            control.window()->windowHandle(), control.mapTo(control.window(), centre),
+            control.mapToGlobal(centre), held, Qt::LeftButton, type);
+    };
+    queue(QEvent::MouseButtonPress, Qt::LeftButton);
+    queue(QEvent::MouseButtonRelease, Qt::NoButton);
 }
 
 bool UseModal(const std::function<void()>& open, const std::function<void(QWidget&)>& use)

@@ -52,6 +52,9 @@ void Show(QWidget& window);
 void Click(const QObject& window, const char* name);
 void ClickRow(QListWidget& list, int row, Qt::KeyboardModifiers modifiers = {});
 
+// Leaves a click in the queue of user input, as the window system would.
+void QueueClick(const QWidget& control);
+
 // Runs `open`, which shows a modal window, and `use` on that window. Returns whether `use` closed
 // the window; if not, it is closed as by its close box.
 bool UseModal(const std::function<void()>& open, const std::function<void(QWidget&)>& use);
