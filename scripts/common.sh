@@ -33,12 +33,14 @@ install_packages() {
         apt-get install -y -qq --no-install-recommends --no-remove "${missing[@]}"
 }
 
-# build FOLDER TARGET [CMAKE-OPTION...]
+# configure FOLDER [CMAKE-OPTION...]
+configure() {
+    cmake -S "$project" -B "$project/$1" -G Ninja "${@:2}" >/dev/null
+}
+
+# build FOLDER TARGET...
 build() {
-    local folder=$project/$1 target=$2
-    shift 2
-    cmake -S "$project" -B "$folder" -G Ninja --log-level=WARNING "$@" >/dev/null
-    cmake --build "$folder" --target "$target"
+    cmake --build "$project/$1" --target "${@:2}"
 }
 
 # run_tests FOLDER [CTEST-OPTION...]

@@ -42,7 +42,7 @@ void TDesktop::Click(QPoint place) const
     OutputOf("xdotool",
              {"getwindowfocus", "mousemove", "--window", "%1", QString::number(place.x()),
               QString::number(place.y())});
-    OutputOf("xdotool", {"click", "1"});
+    OutputOf("xdotool", {"mousedown", "1", "mouseup", "1"});
 }
 
 } // namespace support

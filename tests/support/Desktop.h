@@ -30,6 +30,7 @@ private:
 // Places in the two main windows.
 inline constexpr QPoint QuillonExitButton(295, 100);
 inline constexpr QPoint PlayButton(394, 270);
+inline constexpr QPoint NextButton(481, 270);
 inline constexpr QPoint ContinuaBox(508, 261);
 
 } // namespace support
