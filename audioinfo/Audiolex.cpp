@@ -5,6 +5,8 @@
 #include "audioinfo/Helpers.h"
 #include "audioinfo/MacroTable.h"
 
+#include <QScopeGuard>
+
 #include <limits>
 
 namespace fs = std::filesystem;
@@ -118,10 +120,11 @@ int TMPEGAudio::ReadContents(const platform::TInputFile& file)
 
     // The record is replaced only by a complete one, so a failed read never looks valid.
     std::optional<TMPEGData> song;
+    TFrameSearch search(file, Data, SearchLimit);
+    const auto notePosition = qScopeGuard(
+        [&] { HeaderPos = static_cast<std::int32_t>(std::min(search.HeaderPos(), LongestFile)); });
     try {
-        TFrameSearch search(file, Data, SearchLimit);
         song = search.Run();
-        HeaderPos = static_cast<std::int32_t>(std::min(search.HeaderPos(), LongestFile));
         if (song)
             ReadTag(file, *song);
     } catch (const std::runtime_error&) {

@@ -1,6 +1,7 @@
 #include "components/MPEGPlay.h"
 
 #include "platform/Handlers.h"
+#include "platform/Timer.h"
 
 #include <QMetaEnum>
 #include <QMetaMethod>
@@ -25,6 +26,9 @@ const char* Uncut(const std::string& name, std::size_t buffer, mpegdll::TError o
 TMPEGPlayer::TMPEGPlayer(QObject* owner)
     : QObject(owner)
 {
+    // The names are bytes on disk, but a layout gives them as text.
+    if (!QMetaType::hasRegisteredConverterFunction<QString, std::string>())
+        QMetaType::registerConverter<QString, std::string>(&QString::toStdString);
     // A coarse timer's drift would make the seconds on display skip.
     Timer.setTimerType(Qt::PreciseTimer);
     platform::Bind(&Timer, &QTimer::timeout, this, &TMPEGPlayer::TimerTick);

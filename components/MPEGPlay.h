@@ -16,15 +16,18 @@ namespace components {
 // Every failure is a TMPEGError; what an operation had changed before it failed stays changed.
 class TMPEGPlayer : public QObject, public TStreamEvents {
     Q_OBJECT
-    // What a window layout sets by name. The three names are bytes on disk, not text to lay out.
     Q_PROPERTY(bool FromStream MEMBER FromStream)
     Q_PROPERTY(TPlayPriority PlayerPriority READ GetPlayerPriority WRITE SetPlayerPriority)
     Q_PROPERTY(bool UseTimer MEMBER UseTimer)
     Q_PROPERTY(int TimerFreq READ GetTimerFreq WRITE SetTimerFreq)
     Q_PROPERTY(bool AutoPlay MEMBER AutoPlay)
+    Q_PROPERTY(std::string StreamName READ GetStreamName WRITE SetStreamName)
     Q_PROPERTY(TOutputDevice OutputDevice READ GetOutputDevice WRITE SetOutputDevice)
+    Q_PROPERTY(std::string OutFilename MEMBER OutFilename)
+    Q_PROPERTY(std::string PathToDLL MEMBER PathToDLL)
     Q_PROPERTY(int StartPos MEMBER StartPos)
     Q_PROPERTY(int EndPos MEMBER EndPos)
+    Q_PROPERTY(int PlayedXTimes READ GetPlayedXTimes)
 
 public:
     // The values are those that the library takes.
@@ -48,6 +51,7 @@ public:
     bool FromStream = false; // Open uses the stream events instead of StreamName
     bool UseTimer = false; // without ticks there are no reports, and the end goes unnoticed
     bool AutoPlay = false; // Open goes on to Play
+    std::string OutFilename; // for pcmfile
     std::string PathToDLL; // the library's directory
     int StartPos = 0; // milliseconds; 0 and 0 are the whole stream
     int EndPos = 0;
@@ -63,8 +67,6 @@ public:
     // pcmfile is taken only when OutFilename is there already.
     TOutputDevice GetOutputDevice() const;
     void SetOutputDevice(TOutputDevice device);
-    const std::string& GetOutFilename() const { return OutFilename; }
-    void SetOutFilename(std::string name) { OutFilename = std::move(name); }
 
     // 0 while closed, 1 once opened, and one more for each start.
     int GetPlayedXTimes() const { return PlayedXTimes; }
@@ -111,7 +113,6 @@ private:
 
     std::optional<TDecoderLibrary> Library;
     std::string StreamName;
-    std::string OutFilename;
     int DeviceCode = mpegdll::WaveMapper;
     int PriorityValue = Normal;
     int TimerFreq = 0;

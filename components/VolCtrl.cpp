@@ -1,6 +1,7 @@
 #include "components/VolCtrl.h"
 
 #include "platform/Handlers.h"
+#include "platform/Timer.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "decoder/FrameFilter.h"
 #include "decoder/Samples.h"
-#include "decoder/Source.h"
 
 #include <mpg123.h>
 
@@ -37,12 +37,11 @@ private:
     void ReadFormat();
     TTime MeasureLength();
 
-    std::shared_ptr<TSourceLoan> Source;
+    TFrameFilter Source;
     std::unique_ptr<mpg123_handle, void (*)(mpg123_handle*)> Handle;
     TStreamInfo StreamInfo;
     TFormat Format;
     bool AtEnd = false;
-    bool ReadFailed = false;
 };
 
 } // namespace mpegdll

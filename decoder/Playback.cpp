@@ -69,8 +69,7 @@ private:
         Output->Discard();
         Decoder->Seek(target);
         Delivered = target;
-        Next = DecodeWithinRange();
-        Finished = !Next;
+        Next.reset();
     }
 
     // False when the output has to play for a while first.

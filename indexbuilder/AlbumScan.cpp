@@ -13,7 +13,11 @@ namespace {
 
 bool IsPlainDirectory(const fs::path& path)
 {
-    return platform::FileAttributes(path) == platform::DirectoryAttribute;
+    const auto attributes = platform::FileAttributes(path);
+    // A link that leads nowhere is no album, but a failing medium must not pass for fewer albums.
+    if (!attributes && errno != ENOENT && errno != ENOTDIR && errno != ELOOP && errno != EACCES)
+        throw platform::FileError("examine", path);
+    return attributes == platform::DirectoryAttribute;
 }
 
 } // namespace

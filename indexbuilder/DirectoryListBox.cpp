@@ -2,7 +2,6 @@
 
 #include "platform/Directory.h"
 #include "platform/Handlers.h"
-#include "platform/ListBox.h"
 #include "platform/Text.h"
 
 #include <QKeyEvent>
@@ -56,11 +55,9 @@ std::vector<fs::path> VisibleSubdirectories(const fs::path& directory)
 } // namespace
 
 TDirectoryListBox::TDirectoryListBox(QWidget* parent)
-    : QListWidget(parent)
+    : TListBox(parent)
 {
     setItemDelegate(new TIndentingDelegate(this));
-    setUniformItemSizes(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Not "activated", which some desktops raise on a single click.
     platform::Bind(this, &QListWidget::doubleClicked, this, &TDirectoryListBox::OpenCurrentRow);
 }
@@ -81,6 +78,7 @@ void TDirectoryListBox::Open(const fs::path& directory)
     setCurrentRow(count() - 1);
     for (const fs::path& subdirectory : subdirectories)
         AddEntry(subdirectory, folder);
+    scrollToItem(currentItem(), PositionAtCenter); // or a deep path would hide what lies below it
     emit Changed();
 }
 
@@ -89,7 +87,7 @@ void TDirectoryListBox::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         platform::RunHandler([this] { OpenCurrentRow(); });
     else
-        QListWidget::keyPressEvent(event);
+        TListBox::keyPressEvent(event);
 }
 
 void TDirectoryListBox::OpenCurrentRow()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QListWidget>
+#include "platform/ListBox.h"
 
 #include <filesystem>
 #include <vector>
@@ -9,7 +9,7 @@ namespace quillon {
 
 // Shows the path to a directory and, under it, its sub-directories. A double click or Enter opens
 // an entry; a single click only highlights it.
-class TDirectoryListBox : public QListWidget {
+class TDirectoryListBox : public platform::TListBox {
     Q_OBJECT
 
 public:

@@ -4,6 +4,20 @@
 #include <QPalette>
 
 namespace platform {
+namespace {
+
+QPalette LegiblePalette(QPalette palette)
+{
+    // Navy links and green times cannot be read on a dark theme.
+    if (palette.window().color().lightnessF() < 0.5F)
+        palette = QPalette(QColor(0xEF, 0xEF, 0xEF));
+    // A disabled list may still have something to say.
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(0x85, 0x85, 0x85));
+    return palette;
+}
+
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv, const QString& title)
     : QApplication(argc, argv)
@@ -18,9 +32,7 @@ TApplication::TApplication(int& argc, char** argv, const QString& title)
     dialogFont.setPixelSize(11);
     setFont(dialogFont);
 
-    // Navy links and green times cannot be read on a dark theme.
-    if (palette().window().color().lightnessF() < 0.5F)
-        setPalette(QPalette(QColor(0xEF, 0xEF, 0xEF)));
+    setPalette(LegiblePalette(palette()));
 }
 
 } // namespace platform

@@ -17,7 +17,7 @@ inline constexpr std::uint16_t ReadOnlyAttribute = 1; // no write bit at all
 inline constexpr std::uint16_t HiddenAttribute = 2; // a leading dot
 inline constexpr std::uint16_t DirectoryAttribute = 16;
 
-// Nothing when the path names nothing.
+// Nothing when they cannot be read; errno then tells why.
 std::optional<std::uint16_t> FileAttributes(const std::filesystem::path& path);
 
 // True only for a regular file: not for a directory, a FIFO or a device.
@@ -61,7 +61,8 @@ private:
 // Until then, and after any failure, the target is as it was. Failures are std::system_error.
 class TReplacementFile {
 public:
-    // Refuses a target that is write-protected or not a regular file.
+    // Refuses a target that is write-protected or not a regular file. A link is itself replaced, so
+    // that nothing outside the directory is ever overwritten.
     explicit TReplacementFile(std::filesystem::path target);
     ~TReplacementFile();
 

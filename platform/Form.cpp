@@ -1,5 +1,7 @@
 #include "platform/Form.h"
 
+#include <QAbstractSlider>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
@@ -42,12 +44,52 @@ void TForm::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
+bool TForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish) {
+        for (QAbstractButton* button : findChildren<QAbstractButton*>())
+            button->installEventFilter(this);
+    } else if (event->type() == QEvent::WindowBlocked) {
+        ReleaseSliders();
+    }
+    return QDialog::event(event);
+}
+
+// An access key acts at once. Qt's own comes 100 ms late, even if a modal window has opened
+// meanwhile.
+bool TForm::eventFilter(QObject* control, QEvent* event)
+{
+    auto* const button
+        = event->type() == QEvent::Shortcut ? qobject_cast<QAbstractButton*>(control) : nullptr;
+    if (!button)
+        return QDialog::eventFilter(control, event);
+    button->click();
+    return true;
+}
+
+// A dialog that opens in the middle of a drag swallows the release, and the slider would stay held.
+void TForm::ReleaseSliders()
+{
+    for (QAbstractSlider* slider : findChildren<QAbstractSlider*>()) {
+        QMouseEvent release(QEvent::MouseButtonRelease, {}, {}, Qt::LeftButton, Qt::NoButton, {});
+        QCoreApplication::sendEvent(slider, &release);
+    }
+}
+
 void TForm::keyPressEvent(QKeyEvent* event)
 {
     if (!event->matches(QKeySequence::Cancel))
         QDialog::keyPressEvent(event);
     else if (CancelButton)
         CancelButton->click();
+}
+
+void ShowAtOnce(QLabel& label, const QString& text)
+{
+    if (label.text() == text)
+        return;
+    label.setText(text);
+    label.repaint();
 }
 
 } // namespace platform

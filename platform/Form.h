@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QLabel>
 
 namespace platform {
 
@@ -29,10 +30,17 @@ protected:
     explicit TForm(TKind kind = TKind::Dialog);
 
     void SetCancelButton(QAbstractButton* button) { CancelButton = button; }
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* control, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void ReleaseSliders();
+
     QAbstractButton* CancelButton = nullptr;
 };
+
+// Sets a label's text so that it shows while the handler goes on.
+void ShowAtOnce(QLabel& label, const QString& text);
 
 } // namespace platform

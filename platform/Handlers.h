@@ -2,8 +2,7 @@
 
 #include "platform/Messages.h"
 
-#include <QLabel>
-#include <QTimer>
+#include <QObject>
 
 #include <concepts>
 
@@ -29,24 +28,6 @@ void Bind(const Sender* sender, Signal signal, Receiver* receiver,
         RunHandler([&] { (receiver->*handler)(arguments...); });
     };
     QObject::connect(sender, signal, receiver, slot, type);
-}
-
-// Sets a label's text so that it shows while the handler goes on.
-inline void ShowAtOnce(QLabel& label, const QString& text)
-{
-    if (label.text() == text)
-        return;
-    label.setText(text);
-    label.repaint();
-}
-
-// Starts a timer at its interval, where 0 means off, not "as often as possible".
-inline void EnableTimer(QTimer& timer)
-{
-    if (timer.interval() > 0)
-        timer.start();
-    else
-        timer.stop();
 }
 
 } // namespace platform

@@ -24,9 +24,9 @@ std::vector<fs::path> Candidates(const fs::path& path)
     std::vector<fs::path> candidates;
     if (const auto file = FindFile(isBare ? ProgramDirectory() : path.parent_path(), name))
         candidates.push_back(*file);
-    // The system's own search minds case, so it is given the usual spellings.
+    // The system's own search minds case, so it is given both usual spellings.
     if (isBare)
-        candidates.insert(candidates.end(), {name, AsciiUpper(name), AsciiLower(name)});
+        candidates.insert(candidates.end(), {AsciiUpper(name), AsciiLower(name)});
     return candidates;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ListBox.h"
 
 #include <QCollator>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <numeric>
@@ -41,6 +42,15 @@ void TListBox::Fill(const QStringList& texts)
         sorted.push_back(texts[source]);
     clear();
     addItems(sorted);
+}
+
+// Only the left button chooses.
+bool TListBox::viewportEvent(QEvent* event)
+{
+    const auto* const mouse = dynamic_cast<QMouseEvent*>(event);
+    if (mouse && ((mouse->buttons() | mouse->button()) & ~Qt::LeftButton))
+        return true;
+    return QListWidget::viewportEvent(event);
 }
 
 void TListBox::mouseReleaseEvent(QMouseEvent* event)

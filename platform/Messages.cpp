@@ -9,12 +9,22 @@
 namespace platform {
 namespace {
 
+// Not the active window: there is none while the user is in another program.
+QWidget* FrontWindow()
+{
+    if (QWidget* const modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Window)
+            return window;
+    }
+    return nullptr;
+}
+
 int ShowMessage(const QString& sign, const QString& caption, const QString& text,
                 QMessageBox::StandardButtons buttons = QMessageBox::Ok)
 {
-    QWidget* const modal = QApplication::activeModalWidget();
-    QMessageBox box(QMessageBox::NoIcon, caption, {}, buttons,
-                    modal ? modal : QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, caption, {}, buttons, FrontWindow());
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setIconPixmap(QIcon(":/pictures/sign-" + sign + ".png").pixmap(32));

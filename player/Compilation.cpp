@@ -54,12 +54,12 @@ TCompilation ReadCompilation(const fs::path& index)
     return compilation;
 }
 
-TFolder TFolder::OfAlbum(const albumindex::TAlbumRecord& record)
+TFolder TFolder::OfAlbum(const TAlbum& album)
 {
     platform::TEntryFinder directories(Root, platform::IsDirectory);
-    const std::string name = AlbumName(record.Name, directories).toStdString();
+    const std::string name = album.Name.toStdString();
     // A name on disk that is not UTF-8 was stored byte for byte.
-    for (const std::string& spelling : {name, record.Name}) {
+    for (const std::string& spelling : {name, album.Record.Name}) {
         if (auto path = directories.FindExact(spelling))
             return TFolder(std::move(path));
     }

@@ -35,7 +35,7 @@ public:
     TFolder() = default;
 
     // Never leads outside the compilation, whatever the record's name.
-    static TFolder OfAlbum(const albumindex::TAlbumRecord& record);
+    static TFolder OfAlbum(const TAlbum& album);
 
     bool Exists() const { return Path.has_value(); }
 

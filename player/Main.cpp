@@ -44,6 +44,10 @@ void TMainForm::BindHandlers()
     on(this, &TForm::Activated, &TMainForm::FormActivate);
     on(ui.AlbumListBox, &platform::TListBox::Clicked, &TMainForm::AlbumListBoxClick);
     on(ui.SongsListBox, &platform::TListBox::Clicked, &TMainForm::SongsListBoxClick);
+    on(ui.CD1SB, click, &TMainForm::CD1SBClick);
+    on(ui.CD2SB, click, &TMainForm::CD2SBClick);
+    on(ui.CD3SB, click, &TMainForm::CD3SBClick);
+    on(ui.CD4SB, click, &TMainForm::CD4SBClick);
     on(ui.MP3InfoSpeedButton, click, &TMainForm::MP3InfoSpeedButtonClick);
     on(ui.InfoSpeedButton, click, &TMainForm::InfoSpeedButtonClick);
     on(ui.SpeedButtonEsci, click, &TMainForm::SpeedButtonEsciClick);
@@ -64,12 +68,6 @@ void TMainForm::BindHandlers()
     // Queued: a song may end inside Play, and must not start the next one from in there.
     platform::Bind(ui.MPEGPlayer, &TMPEGPlayer::OnPlayEnd, this, &TMainForm::MPEGPlayerPlayEnd,
                    Qt::QueuedConnection);
-
-    for (int number = 1; QAbstractButton * button : CDButtons()) {
-        connect(button, click, this,
-                [this, number] { platform::RunHandler([&] { CDSBClick(number); }); });
-        ++number;
-    }
 }
 
 void TMainForm::FormCreate()

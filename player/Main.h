@@ -44,6 +44,10 @@ private:
     // MainSelection.cpp: which album, CD and song are on display.
     void AlbumListBoxClick();
     void SelectAlbum();
+    void CD1SBClick() { CDSBClick(1); }
+    void CD2SBClick() { CDSBClick(2); }
+    void CD3SBClick() { CDSBClick(3); }
+    void CD4SBClick() { CDSBClick(4); }
     void CDSBClick(int number);
     void SelectCD(int number);
     void FillSongList(const TFolder& folder);

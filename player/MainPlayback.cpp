@@ -1,4 +1,3 @@
-#include "platform/Handlers.h"
 #include "player/Main.h"
 #include "player/Readouts.h"
 
@@ -112,7 +111,6 @@ void TMainForm::ReleaseSong()
 
 void TMainForm::ResetPosition()
 {
-    PosDragging = false; // a message dialog may have swallowed the release that ends a drag
     ui.PosMP3ScrollBar->setValue(0);
     platform::ShowAtOnce(*ui.MP3CurrentPos, FormatPlayTime(0));
 }

@@ -31,13 +31,13 @@ void TMainForm::AlbumListBoxClick()
 
 void TMainForm::SelectAlbum()
 {
-    const albumindex::TAlbumRecord& record
-        = Albums.at(ui.AlbumListBox->SourceOf(AlbumIndex)).Record;
-    const bool onCDs = record.CDCount != 0;
-    AlbumDir = TFolder::OfAlbum(record);
+    const TAlbum& album = Albums.at(ui.AlbumListBox->SourceOf(AlbumIndex));
+    const bool onCDs = album.Record.CDCount != 0;
+    AlbumDir = TFolder::OfAlbum(album);
 
-    for (int number = 1; QAbstractButton * button : CDButtons())
-        button->setEnabled(onCDs && AlbumDir.CD(number++).Exists());
+    const auto buttons = CDButtons();
+    for (int number = 1; number <= std::ssize(buttons); ++number)
+        buttons[number - 1]->setEnabled(onCDs && AlbumDir.CD(number).Exists());
     ui.CDLabel->setVisible(onCDs);
     if (onCDs)
         return SelectCD(AlbumDir.FirstCD());

@@ -118,7 +118,7 @@ TEST_F(Binding, WithoutTicksTheEndGoesUnnoticed)
 TEST_F(Playing, SettingsReachTheLibraryInOrder)
 {
     Player->SetOutputDevice(TMPEGPlayer::pcmfile);
-    Player->SetOutFilename("out");
+    Player->setProperty("OutFilename", "out");
     EXPECT_EQ(Player->GetOutputDevice(), TMPEGPlayer::wavemapper);
     Player->SetOutputDevice(TMPEGPlayer::pcmfile);
     Player->SetPlayerPriority(TMPEGPlayer::Idle);
@@ -223,7 +223,7 @@ TEST_F(Playing, NameThatIsEmptyOrTooLongNeverReachesTheLibrary)
     EXPECT_THAT(Script.Calls, IsEmpty());
 
     Player->SetStreamName(std::string(511, 'x'));
-    Player->SetOutFilename(std::string(260, 'x'));
+    Player->OutFilename = std::string(260, 'x');
     EXPECT_EQ(ErrorIn(&TMPEGPlayer::Play), "5 Output device failure");
     EXPECT_THAT(Script.Calls, ElementsAre("Open " + Player->GetStreamName(), "SetPriority 0"));
 }

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <latch>
+#include <random>
 
 // What the library makes of a stream, as a rule with the PCM file as the output.
 namespace mpegdll {
@@ -20,6 +21,18 @@ using components::TMPEGPlayer;
 
 constexpr std::size_t BytesPerSecond = 44100 * 2 * 2;
 constexpr std::size_t BytesPerFrame = 1152 * 2 * 2;
+
+// Quiet 16-bit sound, as in a WAV file. It teems with bytes that pass for frame headers.
+std::string Noise(std::size_t samples)
+{
+    std::mt19937 random(1);
+    std::string bytes;
+    while (samples-- > 0) {
+        const auto sample = random() % 4000 - 2000;
+        bytes += {static_cast<char>(sample), static_cast<char>(sample >> 8)};
+    }
+    return bytes;
+}
 
 class Decoding : public TRealLibraryTest {
 protected:
@@ -82,6 +95,8 @@ TEST_F(Decoding, JunkAndChangesOfFormatArePlayedThroughInSilence)
     testing::internal::CaptureStderr();
     const std::pair<std::string, std::size_t> cases[] = {
         {Song + std::string(5000, '\0') + Song, 2 * songSize},
+        {Song + Noise(100'000) + Song + Noise(100'000), 2 * songSize},
+        {Frames(2) + sample::TTag{}.Bytes(), 2 * BytesPerFrame},
         {Song + mono + Song, 2 * songSize + monoSize},
         {Song + std::string(5000, 'j') + sample::TTag{}.Bytes(), songSize},
         {Song.substr(0, Song.size() - 100), songSize - BytesPerFrame},
@@ -89,19 +104,47 @@ TEST_F(Decoding, JunkAndChangesOfFormatArePlayedThroughInSilence)
     for (const auto& [song, size] : cases)
         EXPECT_EQ(Decode(song).size(), size);
 
-    for (const std::string& lead : {std::string(200'000, '\0'), Id3v2Tag(Frames(700))}) {
+    for (const std::string& lead :
+         {std::string(200'000, '\0'), Noise(100'000), Id3v2Tag(Frames(700)),
+          Id3v2Tag(Noise(100'000)).substr(0, 10)}) {
         EXPECT_EQ(Decode(lead + Song).size(), songSize);
         EXPECT_EQ(Library.GetLength(), songLength);
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+TEST_F(Decoding, EveryKindOfFrameIsPlayedAndAVaryingStreamIsCounted)
+{
+    const std::tuple<std::string, int, int> cases[] = {
+        {Frames(100, 0xFFFFC000, 416), 1, 871},
+        {Frames(100, 0xFFF7E800, 768), 1, 2400},
+        {Frames(100, 0xFFFDA400, 576), 2, 2400},
+        {Frames(100, 0xFFF5E400, 960), 2, 4800},
+        {Frames(100, 0xFFE31800, 72), 3, 7200},
+        {Frames(1, 0xFFFBE064, 1044) + Frames(99), 3, 2612},
+    };
+    for (const auto& [song, layer, length] : cases) {
+        const std::size_t bytes = Decode(song).size();
+        EXPECT_EQ(Library.GetLayer(), layer);
+        EXPECT_NEAR(Library.GetLength(), length, 5);
+        EXPECT_NEAR(static_cast<double>(bytes) / 4 * 1000 / Library.GetFrequency(), length, 1);
+    }
+}
+
+TEST_F(Decoding, FarSeekLandsNearItsTarget)
+{
+    ASSERT_EQ(OpenSong(sample::LongSong(600) + sample::LongSong(600)), NoError);
+    const int start = 620'000;
+    const double rest = (Library.GetLength() - start) / 1000.0;
+    EXPECT_NEAR(static_cast<double>(PlayToFile(start).size()) / BytesPerSecond, rest, 2);
+}
+
 TEST_F(Decoding, WhatIsNoSongIsAnInputError)
 {
     ASSERT_EQ(mkfifo("fifo", 0600), 0);
     WriteFile("empty");
-    WriteFile("text", std::string(100'000, 't'));
-    for (const char* name : {"missing", ".", "fifo", "empty", "text"}) {
+    WriteFile("wave", Noise(1'000'000));
+    for (const char* name : {"missing", ".", "fifo", "empty", "wave"}) {
         EXPECT_EQ(OpenFile(name), InputError) << name;
         EXPECT_EQ(Library.GetPlayerMode(), ModeClosed);
     }
@@ -145,7 +188,7 @@ protected:
         Bytes.setData(QByteArray::fromStdString(Song));
         Player.PathToDLL = DELIVERY_DIR;
         Player.FromStream = true;
-        Player.SetOutFilename("out.pcm");
+        Player.OutFilename = "out.pcm";
         Player.SetOutputDevice(TMPEGPlayer::pcmfile);
         Player.OnOpenStream = [this](bool&, void*& context) {
             Bytes.open(QIODevice::ReadOnly);

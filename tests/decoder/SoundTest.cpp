@@ -65,6 +65,8 @@ TEST_F(Sound, SeekShowsAtOnceAndPastTheEndEndsTheSong)
 {
     PlaySong(LongSong(Low) + LongSong(High));
     Library.Pause(false);
+    Library.Seek(900'000); // in a pause, this is not yet the end
+    Listener->FinalSecondsOf(Low);
     Library.Seek(400'000);
     EXPECT_EQ(Library.GetCurrentPos(), 400'000);
     Library.Pause(true);

@@ -77,7 +77,6 @@ TEST_F(Builder, TypedDirectoryAndTitleBecomeTheIndex)
     EXPECT_THAT(Messages.Take(), IsEmpty());
     QTest::keyClick(&Form, Qt::Key_E, Qt::AltModifier);
 
-    ASSERT_TRUE(Eventually([] { return fs::exists("root/ALBUMS.INF"); }));
     EXPECT_THAT(Messages.Take(), ElementsAre(Success));
     EXPECT_EQ(ReadFile("root/ALBUMS.INF"),
               Record(" Rock" + std::string(55, '!'), 1) + Record("alpha", 2) + Record("Beta", 1)

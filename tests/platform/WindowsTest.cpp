@@ -3,10 +3,13 @@
 #include "platform/Form.h"
 #include "platform/Handlers.h"
 #include "platform/ListBox.h"
+#include "platform/Timer.h"
 #include "tests/support/Sandbox.h"
 
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 #include <QWindow>
 #include <gmock/gmock.h>
@@ -75,6 +78,22 @@ TEST(Form, IsActivatedOncePerShowing)
     EXPECT_EQ(dialogActivations.size(), 2);
 }
 
+TEST(Form, AccessKeyActsAtOnceAndADialogEndsADrag)
+{
+    TMessageReader messages;
+    TPlainForm form;
+    QPushButton button("&Go", &form);
+    QSlider slider(Qt::Horizontal, &form);
+    QObject::connect(&button, &QPushButton::clicked, [] { ShowError("Stop"); });
+    Show(form);
+    QTest::mousePress(&slider, Qt::LeftButton, {}, {5, slider.height() / 2});
+    ASSERT_TRUE(slider.isSliderDown());
+
+    QTest::keyClick(&form, Qt::Key_G, Qt::AltModifier);
+    EXPECT_THAT(messages.Take(), ElementsAre("Error: Stop"));
+    EXPECT_FALSE(slider.isSliderDown());
+}
+
 TEST(ListBox, SortsWithoutRegardToCaseInEveryLocale)
 {
     for (const char* locale : {"C", "it_IT"}) {
@@ -94,6 +113,8 @@ TEST(ListBox, ClickComesFromTheUserOnly)
     list.Fill({"a", "b", "c"});
     Show(list);
     list.setCurrentRow(2);
+    QTest::mouseClick(list.viewport(), Qt::RightButton, {}, {5, 5});
+    EXPECT_EQ(list.currentRow(), 2);
     EXPECT_EQ(clicks.size(), 0);
 
     ClickRow(list, 0);
