@@ -35,18 +35,17 @@ std::string TimeSeparator()
 
 std::string FormatShortDate(QDate date)
 {
-    const QRegularExpression year("y+");
-    return Encode(
-        QLocale().toString(date, QLocale().dateFormat(QLocale::ShortFormat).replace(year, "yyyy")));
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    format.replace(QRegularExpression("y+"), "yyyy");
+    return Encode(QLocale().toString(date, format));
 }
 
 std::string FormatLongTime(QTime time)
 {
-    const QRegularExpression timeZone(
-        R"(\s*[(\[]?t+[)\]]?(?=(?:[^']*'[^']*')*[^']*$))"); // outside quotes
-    return Encode(QLocale()
-                      .toString(time, QLocale().timeFormat(QLocale::LongFormat).remove(timeZone))
-                      .trimmed());
+    // Qt's long form names the time zone: a "t" outside quotes, perhaps in brackets.
+    const QRegularExpression timeZone(R"(\s*[(\[]?t+[)\]]?(?=(?:[^']*'[^']*')*[^']*$))");
+    const QString format = QLocale().timeFormat(QLocale::LongFormat).remove(timeZone);
+    return Encode(QLocale().toString(time, format).trimmed());
 }
 
 } // namespace platform

@@ -45,5 +45,6 @@ build() {
 
 # run_tests FOLDER [CTEST-OPTION...]
 run_tests() {
-    ctest --test-dir "$project/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
+    ctest --test-dir "$project/$1" --parallel "$(nproc)" --output-on-failure \
+        --no-tests=error "${@:2}"
 }
