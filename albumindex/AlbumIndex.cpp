@@ -73,4 +73,10 @@ void WriteIndex(platform::TReplacementFile& file, std::span<const TAlbumRecord> 
     file.Commit();
 }
 
+void WriteIndex(const std::filesystem::path& path, std::span<const TAlbumRecord> records)
+{
+    platform::TReplacementFile file(path);
+    WriteIndex(file, records);
+}
+
 } // namespace albumindex

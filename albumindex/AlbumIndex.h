@@ -44,4 +44,7 @@ TIndexContents ReadIndex(const std::filesystem::path& path);
 // Writes the records and commits the file. Throws std::system_error.
 void WriteIndex(platform::TReplacementFile& file, std::span<const TAlbumRecord> records);
 
+// The same, for a caller that need not tell a failure to create from a failure to write.
+void WriteIndex(const std::filesystem::path& path, std::span<const TAlbumRecord> records);
+
 } // namespace albumindex

@@ -57,8 +57,7 @@ std::pair<double, double> Medians(const std::function<double()>& first,
 void Index(const fs::path& root)
 {
     const auto albumTable = quillon::ScanCompilation(root, "Benchmark");
-    platform::TReplacementFile file(root / albumindex::IndexFileName);
-    albumindex::WriteIndex(file, albumTable);
+    albumindex::WriteIndex(root / albumindex::IndexFileName, albumTable);
 }
 
 // Its first album has a cover and that many songs, of which the last has a pitch of its own.

@@ -21,6 +21,11 @@ enum TError : std::int32_t {
 // What GetPlayerMode returns. A stream that has played to its end is stopped.
 enum TMode : std::int32_t { ModeClosed, ModeOpen, ModeStopped, ModePlaying, ModePaused };
 
+constexpr bool IsBusyMode(std::int32_t mode)
+{
+    return mode == ModePlaying || mode == ModePaused;
+}
+
 enum TOpenMode : std::int32_t { OpenByName, OpenByCallbacks };
 
 // The PCM file holds raw signed 16-bit little-endian samples, interleaved, at the stream's own rate

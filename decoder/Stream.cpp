@@ -88,12 +88,6 @@ void TStream::SetPriority(int priority)
         Playback->Control().SetPriority(priority);
 }
 
-bool TStream::IsBusy() const
-{
-    const TMode mode = Mode();
-    return mode == ModePlaying || mode == ModePaused;
-}
-
 void TStream::EndPlayback()
 {
     if (!Playback)

@@ -30,7 +30,7 @@ public:
     void SetPriority(int priority);
 
 private:
-    bool IsBusy() const;
+    bool IsBusy() const { return IsBusyMode(Mode()); }
     void EndPlayback();
     void MakeDecoder();
 

@@ -96,8 +96,7 @@ void TMainForm::RepeatCheckBoxClick()
 
 bool TMainForm::IsBusy() const
 {
-    const int mode = ui.MPEGPlayer->GetPlayerMode();
-    return mode == mpegdll::ModePlaying || mode == mpegdll::ModePaused;
+    return mpegdll::IsBusyMode(ui.MPEGPlayer->GetPlayerMode());
 }
 
 // A stream that has just ended is closed too, or its end would act on whatever is chosen next.

@@ -128,8 +128,7 @@ void WriteCompilation(const fs::path& root)
     WriteCover(root / CoveredAlbum / "back.jpg", 0x2B2A66, 0xC8613F, trackList.join('\n'), 32);
 
     const auto albumTable = quillon::ScanCompilation(root, "Tunavo - Compilation di esempio");
-    platform::TReplacementFile index(root / albumindex::IndexFileName);
-    albumindex::WriteIndex(index, albumTable);
+    albumindex::WriteIndex(root / albumindex::IndexFileName, albumTable);
 }
 
 } // namespace

@@ -12,11 +12,7 @@ using namespace support;
 
 class AlbumIndex : public testing::Test {
 protected:
-    static void Write(const std::vector<TAlbumRecord>& records)
-    {
-        platform::TReplacementFile file("index");
-        WriteIndex(file, records);
-    }
+    static void Write(const std::vector<TAlbumRecord>& records) { WriteIndex("index", records); }
 
     TScratchDirectory Scratch;
 };

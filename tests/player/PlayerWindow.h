@@ -32,8 +32,7 @@ protected:
                            albumindex::TAlbumRecord title = {})
     {
         albums.insert(albums.begin(), std::move(title));
-        platform::TReplacementFile file("albums.inf");
-        albumindex::WriteIndex(file, albums);
+        albumindex::WriteIndex("albums.inf", albums);
     }
 
     // Each lasts 20 seconds and is titled by its path.

@@ -21,7 +21,7 @@ bool Called(const char* name, const std::string& arguments = {})
 
 bool IsBusy()
 {
-    const bool busy = Script.Mode == ModePlaying || Script.Mode == ModePaused;
+    const bool busy = IsBusyMode(Script.Mode);
     if (!busy)
         Script.LastError = IncorrectMode;
     return busy;
