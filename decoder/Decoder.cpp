@@ -54,10 +54,7 @@ TDecoder::TDecoder(std::shared_ptr<TSourceLoan> source)
 void TDecoder::OpenHandle()
 {
     const auto read = [](void* source, void* buffer, std::size_t size) -> mpg123_ssize_t {
-        const std::span bytes(static_cast<std::byte*>(buffer), size);
-        std::int64_t count = -1; // stays so after an exception, which must not cross libmpg123
-        OutcomeOf([&] { count = static_cast<TFrameFilter*>(source)->Read(bytes); });
-        return count;
+        return static_cast<TFrameFilter*>(source)->Read({static_cast<std::byte*>(buffer), size});
     };
     const auto seek = [](void* source, off_t offset, int whence) -> off_t {
         return static_cast<TFrameFilter*>(source)->Seek(offset, whence);

@@ -1,5 +1,6 @@
 #include "decoder/FrameFilter.h"
 
+#include "decoder/Failure.h"
 #include "decoder/FrameHeader.h"
 
 #include <algorithm>
@@ -113,8 +114,11 @@ bool TFrameFilter::Buffer(std::size_t count)
     while (Bytes.size() - Cursor < count) {
         Bytes.erase(Bytes.begin(), Bytes.begin() + std::exchange(Cursor, 0));
         const std::size_t kept = Bytes.size();
-        Bytes.resize(kept + ChunkSize);
-        const std::int64_t got = Source->Read(std::span(Bytes).subspan(kept));
+        std::int64_t got = -1; // stays so after an exception, which must not cross libmpg123
+        OutcomeOf([&] {
+            Bytes.resize(kept + ChunkSize);
+            got = Source->Read(std::span(Bytes).subspan(kept));
+        });
         Bytes.resize(kept + std::max<std::int64_t>(got, 0));
         Failed |= got < 0;
         if (got <= 0)
