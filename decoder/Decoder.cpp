@@ -1,18 +1,15 @@
 #include "decoder/Decoder.h"
 
 #include "decoder/Failure.h"
+#include "decoder/FrameHeader.h"
 
 #include <algorithm>
 
 namespace mpegdll {
 namespace {
 
-constexpr std::size_t BlockSamples = 4 * 1152;
-// The caller waits for the first frame to be found, so only that search has a limit.
-constexpr long MostLeadingJunk = 8 << 20;
-constexpr long Unlimited = -1;
-// An exact seek reads all that lies between; a longer one than this goes by an estimate.
-constexpr std::chrono::minutes LongestExactSeek(10);
+// A frame needs data from those before it, and the lower the bit rate, the farther back.
+constexpr std::chrono::seconds RunUp(1);
 
 void Check(int result)
 {
@@ -27,81 +24,47 @@ void AcceptNativeFormats(mpg123_handle* handle)
     Check(mpg123_format2(handle, everyRate, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16));
 }
 
+// On the timeline. Other songs may have been joined on after the tail.
+TTime MusicEnd(const TXingHeader& xing)
+{
+    return xing.Duration - xing.Tail;
+}
+
+TStreamInfo Describe(const TTimeline& timeline)
+{
+    const TXingHeader& xing = timeline.Xing();
+    const TTime tail = std::clamp(timeline.Duration() - MusicEnd(xing), TTime::zero(), xing.Tail);
+    const std::uint32_t header = timeline.First().Header;
+    return {.Length = std::max(timeline.Duration() - xing.Lead - tail, TTime::zero()),
+            .Format = FormatOf(header),
+            .Bitrate = BitRateOf(header),
+            .Layer = LayerOf(header),
+            .Seekable = timeline.IsSeekable()};
+}
+
 } // namespace
 
 TDecoder::TDecoder(std::shared_ptr<TSourceLoan> source)
-    : Source(std::move(source))
+    : Timeline(std::move(source))
     , Handle(mpg123_new(nullptr, nullptr), mpg123_delete)
+    , StreamInfo(Describe(Timeline))
+    , Start(Timeline.Xing().Lead)
 {
     Require(Handle != nullptr, InternalError);
-    StreamInfo.Seekable = Source.Seek(0, SEEK_CUR) >= 0;
-    OpenHandle();
-    ReadFormat();
-    Check(mpg123_param(Handle.get(), MPG123_RESYNC_LIMIT, Unlimited, 0));
-
-    mpg123_frameinfo frame{};
-    Check(mpg123_info(Handle.get(), &frame));
-    StreamInfo.Format = Format;
-    StreamInfo.Bitrate = frame.bitrate;
-    StreamInfo.Layer = frame.layer;
-
-    // Without a header that says how long it is, a varying stream has to be counted.
-    if (frame.vbr == MPG123_CBR && StreamInfo.Seekable && Source.BitRateVaries())
-        Require(mpg123_scan(Handle.get()) == MPG123_OK, InputError);
-    StreamInfo.Length = MeasureLength();
-}
-
-void TDecoder::OpenHandle()
-{
-    const auto read = [](void* source, void* buffer, std::size_t size) -> mpg123_ssize_t {
-        return static_cast<TFrameFilter*>(source)->Read({static_cast<std::byte*>(buffer), size});
-    };
-    const auto seek = [](void* source, off_t offset, int whence) -> off_t {
-        return static_cast<TFrameFilter*>(source)->Seek(offset, whence);
-    };
-
-    // The filter has looked ahead already.
-    const long flags = MPG123_QUIET | MPG123_SKIP_ID3V2 | MPG123_NO_READAHEAD | MPG123_FORCE_ENDIAN;
+    const long flags = MPG123_QUIET | MPG123_NO_READAHEAD | MPG123_NO_RESYNC
+        | MPG123_IGNORE_INFOFRAME | MPG123_FORCE_ENDIAN;
     Check(mpg123_param(Handle.get(), MPG123_ADD_FLAGS, flags, 0));
-    Check(mpg123_param(Handle.get(), MPG123_RESYNC_LIMIT, MostLeadingJunk, 0));
     AcceptNativeFormats(Handle.get());
-    Check(mpg123_replace_reader_handle(Handle.get(), read, seek, nullptr));
-    Require(mpg123_open_handle(Handle.get(), &Source) == MPG123_OK, InputError);
-}
-
-void TDecoder::ReadFormat()
-{
-    int encoding = 0;
-    Require(mpg123_getformat(Handle.get(), &Format.Rate, &Format.Channels, &encoding) == MPG123_OK,
-            InputError);
-}
-
-TTime TDecoder::MeasureLength()
-{
-    // The estimate comes from the size, and what lies before the first frame is not playing time.
-    const std::int64_t size = Source.Size();
-    if (size > 0)
-        mpg123_set_filesize(Handle.get(), size - mpg123_framepos(Handle.get()));
-    const off_t frames = mpg123_length(Handle.get());
-    if (size > 0)
-        mpg123_set_filesize(Handle.get(), size);
-    return Format.DurationOf(std::max<off_t>(frames, 0));
+    StartAfresh();
 }
 
 std::optional<TBlock> TDecoder::Decode()
 {
-    while (!AtEnd) {
-        TBlock block{Format, std::vector<std::int16_t>(BlockSamples)};
-        std::size_t bytes = 0;
-        const int result = mpg123_read(Handle.get(), block.Samples.data(),
-                                       std::span(block.Samples).size_bytes(), &bytes);
-        Require(!Source.HasFailed(), InputError);
-
-        // Any other complaint is about a last frame that is cut short, or junk up to the end.
-        AtEnd = result != MPG123_OK && result != MPG123_NEW_FORMAT;
-        if (result == MPG123_NEW_FORMAT)
-            ReadFormat();
-        block.Samples.resize(bytes / sizeof(std::int16_t));
+    while (const auto next = Timeline.Next()) {
+        if (next->Frame.FollowsBreak)
+            StartAfresh();
+        TBlock block = DecodeFrame(next->Frame);
+        Trim(block, next->Time);
         if (!block.Samples.empty())
             return block;
     }
@@ -110,11 +73,49 @@ std::optional<TBlock> TDecoder::Decode()
 
 void TDecoder::Seek(TTime position)
 {
-    const bool isFar = position - Format.DurationOf(mpg123_tell(Handle.get())) > LongestExactSeek;
-    Check(mpg123_param(Handle.get(), isFar ? MPG123_ADD_FLAGS : MPG123_REMOVE_FLAGS, MPG123_FUZZY,
-                       0));
-    AtEnd = mpg123_seek(Handle.get(), Format.FramesIn(position), SEEK_SET) < 0;
-    Require(!Source.HasFailed(), InputError);
+    const TXingHeader& xing = Timeline.Xing();
+    Start = position + xing.Lead;
+    if (Start >= MusicEnd(xing))
+        Start += xing.Tail;
+    Timeline.MoveTo(Start - RunUp);
+    StartAfresh();
+}
+
+// A frame that needs data of a lost one is then silent. With that of another it would be noise.
+void TDecoder::StartAfresh()
+{
+    Check(mpg123_open_feed(Handle.get()));
+}
+
+// libmpg123 conceals damage within a frame by itself, so any complaint of it is a failure.
+TBlock TDecoder::DecodeFrame(TFrame frame)
+{
+    const std::string bytes = Timeline.BytesOf(frame);
+    Check(mpg123_feed(Handle.get(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                      bytes.size()));
+
+    unsigned char* sound = nullptr;
+    std::size_t size = 0;
+    int result = MPG123_NEW_FORMAT;
+    while (result == MPG123_NEW_FORMAT)
+        result = mpg123_decode_frame(Handle.get(), nullptr, &sound, &size);
+    Check(result);
+
+    const auto* const samples = reinterpret_cast<const std::int16_t*>(sound);
+    return {FormatOf(frame.Header), {samples, samples + size / sizeof *samples}};
+}
+
+// Takes from a block that begins at that time what lies before the start or in the tail.
+void TDecoder::Trim(TBlock& block, TTime time) const
+{
+    const auto placeOf = [&](TTime moment) {
+        const auto frames
+            = std::clamp<std::int64_t>(block.Format.FramesIn(moment - time), 0, block.Frames());
+        return block.Samples.begin() + frames * block.Format.Channels;
+    };
+    const TXingHeader& xing = Timeline.Xing();
+    block.Samples.erase(placeOf(MusicEnd(xing)), placeOf(xing.Duration));
+    block.Samples.erase(block.Samples.begin(), placeOf(Start));
 }
 
 } // namespace mpegdll

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "decoder/FrameFilter.h"
 #include "decoder/Samples.h"
+#include "decoder/Timeline.h"
 
 #include <mpg123.h>
 
@@ -11,20 +11,19 @@
 namespace mpegdll {
 
 struct TStreamInfo {
-    TTime Length{}; // an estimate, unless the stream states it; 0 when there is none to be had
+    TTime Length{}; // 0 for a stream that cannot seek and states neither length nor size
     TFormat Format; // this and the next two: of the first frame
     int Bitrate = 0;
     int Layer = 0;
     bool Seekable = false;
 };
 
-// Turns the bytes of a source into sound, passing over any junk. Failures are TFailure.
+// Turns the frames of a source into sound. They are handed to libmpg123 one by one, so it never
+// sees anything else. Failures are TFailure.
 class TDecoder {
 public:
-    // Reads up to the first frame; fails when there is none.
+    // Fails when the source holds no frame.
     explicit TDecoder(std::shared_ptr<TSourceLoan> source);
-    TDecoder(const TDecoder&) = delete;
-    TDecoder& operator=(const TDecoder&) = delete;
 
     const TStreamInfo& Info() const { return StreamInfo; }
 
@@ -33,15 +32,14 @@ public:
     void Seek(TTime position);
 
 private:
-    void OpenHandle();
-    void ReadFormat();
-    TTime MeasureLength();
+    void StartAfresh();
+    TBlock DecodeFrame(TFrame frame);
+    void Trim(TBlock& block, TTime time) const;
 
-    TFrameFilter Source;
+    TTimeline Timeline;
     std::unique_ptr<mpg123_handle, void (*)(mpg123_handle*)> Handle;
     TStreamInfo StreamInfo;
-    TFormat Format;
-    bool AtEnd = false;
+    TTime Start; // on the timeline; what comes before it is not heard
 };
 
 } // namespace mpegdll

@@ -30,16 +30,13 @@ public:
 
     std::int64_t Seek(std::int64_t offset, int whence) override
     {
+        std::clearerr(File.get()); // a scratch in one place says nothing of another
         return fseeko(File.get(), offset, whence) == 0 ? ftello(File.get()) : -1;
     }
 
     std::int64_t Size() override { return FileSize; }
 
-    bool Rewind() override
-    {
-        std::clearerr(File.get());
-        return Seek(0, SEEK_SET) == 0;
-    }
+    bool Rewind() override { return Seek(0, SEEK_SET) == 0; }
 
 private:
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> File{nullptr, std::fclose};

@@ -34,6 +34,80 @@ std::string Noise(std::size_t samples)
     return bytes;
 }
 
+std::string LittleEndian(std::size_t value)
+{
+    const std::string bytes = BigEndian(static_cast<std::uint32_t>(value));
+    return {bytes.rbegin(), bytes.rend()};
+}
+
+std::string ApeTag(const std::string& body)
+{
+    const auto rim = [&](std::uint32_t flags) {
+        return "APETAGEX" + LittleEndian(2000) + LittleEndian(body.size() + 32) + LittleEndian(1)
+            + LittleEndian(flags) + std::string(8, '\0');
+    };
+    return rim(0xA0000000) + body + rim(0x80000000);
+}
+
+// The frames of a song at 128 kbit/s and 44100 Hz.
+std::vector<std::string> Split(std::string_view song)
+{
+    std::vector<std::string> frames;
+    for (; !song.empty(); song.remove_prefix(frames.back().size()))
+        frames.emplace_back(song.substr(0, song[2] & 2 ? 418 : 417));
+    return frames;
+}
+
+// With that many bytes put in after every nth frame, or taken from its end.
+std::string Slipped(const std::string& song, int nth, int bytes)
+{
+    std::string damaged;
+    for (int count = 0; const std::string& frame : Split(song)) {
+        damaged += frame;
+        if (++count % nth == 0)
+            damaged.resize(damaged.size() + bytes, 'j');
+    }
+    return damaged;
+}
+
+std::string WithCrLf(const std::string& song)
+{
+    return QByteArray::fromStdString(song).replace("\n", "\r\n").toStdString();
+}
+
+constexpr int XingDelay = 576;
+constexpr int XingPadding = 1000;
+
+// The table of contents gives for each hundredth of the time a place, in 256ths of the bytes.
+std::string WithXingHeader(const std::string& song, std::size_t frames,
+                           const std::string& contents = {})
+{
+    std::string frame = Frames(1);
+    const std::string header = "Xing" + BigEndian(contents.empty() ? 3 : 7)
+        + BigEndian(static_cast<std::uint32_t>(frames))
+        + BigEndian(static_cast<std::uint32_t>(frame.size() + song.size())) + contents + "Encoder"
+        + std::string(13, '\0') + BigEndian(XingDelay << 12 | XingPadding);
+    return frame.replace(36, header.size(), header) + song;
+}
+
+std::string Frames32(int count)
+{
+    return Frames(count, 0xFFFB1064, 104);
+}
+
+std::string Frames320(int count)
+{
+    return Frames(count, 0xFFFBE064, 1044);
+}
+
+int Peak(const std::string& pcm)
+{
+    int peak = 0;
+    for (std::size_t high = 1; high < pcm.size(); high += 2)
+        peak = std::max(peak, std::abs(256 * static_cast<signed char>(pcm[high])));
+    return peak;
+}
+
 class Decoding : public TRealLibraryTest {
 protected:
     std::string PlayToFile(int startPos = 0, int endPos = 0)
@@ -91,6 +165,7 @@ TEST_F(Decoding, JunkAndChangesOfFormatArePlayedThroughInSilence)
     const std::size_t monoSize = Decode(mono).size();
     const std::size_t songSize = Decode(Song).size();
     const int songLength = Library.GetLength();
+    const std::string tagged = Id3v2Tag(Song) + Song + sample::TTag{}.Bytes();
 
     testing::internal::CaptureStderr();
     const std::pair<std::string, std::size_t> cases[] = {
@@ -100,9 +175,20 @@ TEST_F(Decoding, JunkAndChangesOfFormatArePlayedThroughInSilence)
         {Song + mono + Song, 2 * songSize + monoSize},
         {Song + std::string(5000, 'j') + sample::TTag{}.Bytes(), songSize},
         {Song.substr(0, Song.size() - 100), songSize - BytesPerFrame},
+        {tagged + tagged, 2 * songSize},
+        {std::string(100, '\0') + tagged, songSize},
+        {Song.substr(0, Song.size() - 400) + tagged, 2 * songSize - BytesPerFrame},
+        {Song + ApeTag(Song), songSize},
+        {Slipped(Song, 4, 1), songSize},
+        {Slipped(Song, 3, 1), songSize},
+        {Slipped(Song, 3, 300), songSize},
+        {Slipped(Song, 4, -1), songSize - Split(Song).size() / 4 * BytesPerFrame},
+        {WithCrLf(Song), songSize},
     };
-    for (const auto& [song, size] : cases)
+    for (int row = 0; const auto& [song, size] : cases) {
+        SCOPED_TRACE(row++);
         EXPECT_EQ(Decode(song).size(), size);
+    }
 
     for (const std::string& lead :
          {std::string(200'000, '\0'), Noise(100'000), Id3v2Tag(Frames(700)),
@@ -111,6 +197,29 @@ TEST_F(Decoding, JunkAndChangesOfFormatArePlayedThroughInSilence)
         EXPECT_EQ(Library.GetLength(), songLength);
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(Decoding, DamageIsNeverHeardAsNoise)
+{
+    sample::TSound tone = sample::Tone(440, 4);
+    for (float& sample : tone)
+        sample /= 25;
+    const std::string quiet = sample::Encode(tone);
+    const std::string tagged = Id3v2Tag(Noise(1000) + Song) + quiet + sample::TTag{}.Bytes();
+    std::string holed = quiet;
+    for (std::size_t sector = 4096; sector + 2048 < holed.size(); sector += 8192)
+        holed.replace(sector, 2048, 2048, '\0');
+
+    const std::string songs[]
+        = {tagged + tagged, std::string(100, '\0') + tagged, holed, Slipped(quiet, 6, -100)};
+    for (int row = 0; const std::string& song : songs) {
+        SCOPED_TRACE(row++);
+        EXPECT_NEAR(Peak(Decode(song)), 900, 400);
+    }
+
+    const std::string sound = Decode(quiet);
+    EXPECT_TRUE(Decode(Slipped(quiet, 4, 1)) == sound);
+    EXPECT_TRUE(Decode(WithCrLf(quiet)) == sound);
 }
 
 TEST_F(Decoding, EveryKindOfFrameIsPlayedAndAVaryingStreamIsCounted)
@@ -131,12 +240,60 @@ TEST_F(Decoding, EveryKindOfFrameIsPlayedAndAVaryingStreamIsCounted)
     }
 }
 
+TEST_F(Decoding, LengthIsThatOfTheSound)
+{
+    const std::string varying = WithXingHeader(Frames32(100) + Frames320(283), 383);
+    const std::string cover(300'000, 'c');
+    const std::pair<std::string, double> cases[] = {
+        {Frames32(115) + Frames(651), 20'000},
+        {varying + varying, 20'000},
+        {varying.substr(0, varying.size() - Frames320(191).size()), 5'000},
+        {Frames320(383) + Frames(383), 20'000},
+        {Frames(383) + ApeTag(cover), 10'000},
+        {std::string(100, '\0') + Id3v2Tag(Song + cover) + Frames(383), 10'000},
+        {Frames(200) + Id3v2Tag(cover.substr(0, 6000)) + Frames(183), 10'000},
+        {Slipped(Frames(383), 4, 100), 10'000},
+    };
+    for (int row = 0; const auto& [song, length] : cases) {
+        SCOPED_TRACE(row++);
+        EXPECT_EQ(OpenSong(song), NoError);
+        EXPECT_NEAR(Library.GetLength(), length, 0.01 * length);
+    }
+}
+
+TEST_F(Decoding, EncoderDelayAndPaddingAreLeftOut)
+{
+    constexpr int decoderDelay = 529;
+    const std::string all = Decode(Song);
+    const std::string music
+        = all.substr(4 * (XingDelay + decoderDelay), all.size() - 4 * (XingDelay + XingPadding));
+    EXPECT_TRUE(Decode(WithXingHeader(Song, Split(Song).size())) == music);
+    EXPECT_NEAR(Library.GetLength(), 1000.0 * static_cast<double>(music.size()) / BytesPerSecond,
+                1);
+    EXPECT_EQ(PlayToFile(1500).size(), music.size() - 3 * BytesPerSecond / 2);
+}
+
 TEST_F(Decoding, FarSeekLandsNearItsTarget)
 {
-    ASSERT_EQ(OpenSong(sample::LongSong(600) + sample::LongSong(600)), NoError);
-    const int start = 620'000;
-    const double rest = (Library.GetLength() - start) / 1000.0;
-    EXPECT_NEAR(static_cast<double>(PlayToFile(start).size()) / BytesPerSecond, rest, 2);
+    // Of the time, the first half takes a fifth of the bytes.
+    std::string contents;
+    for (int percent = 0; percent < 100; ++percent)
+        contents += static_cast<char>(256 * (percent + 3 * std::max(percent - 50, 0)) / 250);
+
+    const std::pair<std::string, double> cases[] = {
+        {sample::LongSong(600) + sample::LongSong(600), 2},
+        {Frames32(24'000), 0.001},
+        {Frames32(12'000) + Frames(12'000), 0.001},
+        {WithXingHeader(Frames32(12'000) + Frames(12'000), 24'000, contents), 2},
+    };
+    for (int row = 0; const auto& [song, tolerance] : cases) {
+        SCOPED_TRACE(row++);
+        ASSERT_EQ(OpenSong(song), NoError);
+        const int start = 620'000;
+        const auto samples = static_cast<double>(PlayToFile(start).size() / 4);
+        EXPECT_NEAR(samples / Library.GetFrequency(), (Library.GetLength() - start) / 1000.0,
+                    tolerance);
+    }
 }
 
 TEST_F(Decoding, WhatIsNoSongIsAnInputError)
@@ -201,9 +358,19 @@ protected:
             if (Bytes.pos() > FailsAfter)
                 throw std::runtime_error("scratched");
             got = static_cast<int>(Bytes.read(static_cast<char*>(buffer), wanted));
+            BytesRead += got;
             succeeded = true;
         };
         Player.LoadDLL();
+    }
+
+    void AllowSeeking()
+    {
+        Player.OnSeekStream = [this](void*, int offset, int moveMethod, int& position) {
+            const qint64 origins[] = {0, Bytes.pos(), Bytes.size()};
+            position
+                = Bytes.seek(origins[moveMethod] + offset) ? static_cast<int>(Bytes.pos()) : -1;
+        };
     }
 
     std::string PlayThroughEvents()
@@ -214,6 +381,7 @@ protected:
     }
 
     QBuffer Bytes;
+    qint64 BytesRead = 0;
     qint64 FailsAfter = INT32_MAX;
     TMPEGPlayer Player;
 };
@@ -240,19 +408,41 @@ TEST_F(StreamEvents, StartPositionNeedsTheSeekEvent)
     EXPECT_EQ(ErrorOf([&] { Player.Play(); }), "4 Input stream is non-seekable");
     Player.Close();
 
-    Player.OnSeekStream = [this](void*, int offset, int moveMethod, int& position) {
-        const qint64 origins[] = {0, Bytes.pos(), Bytes.size()};
-        position = Bytes.seek(origins[moveMethod] + offset) ? static_cast<int>(Bytes.pos()) : -1;
-    };
+    AllowSeeking();
     EXPECT_EQ(PlayThroughEvents().size(), BytesPerSecond / 2);
+}
+
+TEST_F(StreamEvents, WellFormedSongIsOpenedWithoutBeingReadWhole)
+{
+    AllowSeeking();
+    const std::string songs[] = {
+        Frames(20'000),
+        sample::LongSong(600), // whose frames do not keep step
+        Id3v2Tag(std::string(1'000'000, 'c')) + Frames(20'000) + ApeTag(std::string(1'000'000, 'c'))
+            + sample::TTag{}.Bytes(),
+        WithXingHeader(Frames32(10'000) + Frames320(10'000), 20'000),
+    };
+    for (int row = 0; const std::string& song : songs) {
+        SCOPED_TRACE(row++);
+        Bytes.setData(QByteArray::fromStdString(song));
+        BytesRead = 0;
+        Player.Open();
+        EXPECT_LT(BytesRead, Bytes.size() / 10);
+        Player.Close();
+    }
 }
 
 TEST_F(StreamEvents, ReadThatFailsInMidSongIsReportedOnce)
 {
     FailsAfter = Bytes.size() / 2;
-    PlayThroughEvents();
-    EXPECT_EQ(ErrorOf([&] { Player.GetCurrentPos(); }), "3 Input stream error");
-    EXPECT_NEAR(Player.GetCurrentPos(), 1000, 200);
+    for (const bool seekable : {false, true}) {
+        if (seekable)
+            AllowSeeking(); // so that the measuring of its length fails too
+        Player.Open();
+        PlayThroughEvents();
+        EXPECT_EQ(ErrorOf([&] { Player.GetCurrentPos(); }), "3 Input stream error");
+        EXPECT_NEAR(Player.GetCurrentPos(), 1000, 200);
+    }
 
     Player.OnReadStream = nullptr;
     EXPECT_EQ(ErrorOf([&] { Player.Open(); }), "3 Input stream error");

@@ -1,0 +1,140 @@
+#include "decoder/FrameReader.h"
+
+#include "decoder/FrameHeader.h"
+#include "decoder/LineEnds.h"
+#include "decoder/Tags.h"
+
+#include <algorithm>
+
+namespace mpegdll {
+namespace {
+
+// How far stray or lost bytes may shift a header. Anything longer may have been a frame.
+constexpr int LongestSlip = 32;
+
+// A stream is found by so many frames that end exactly where another begins. Between two such joins
+// there may be a gap.
+constexpr int JoinsToFindAStream = 4;
+constexpr int LongestGap = 2048;
+
+} // namespace
+
+std::optional<TFrame> TFrameReader::Next(std::int64_t mostJunk)
+{
+    const std::int64_t start = Cursor;
+    Bytes.MoveTo(start);
+    const bool followsOn = ExpectsFrame && Continues(Bytes.WordAt(start), LastHeader);
+    if (!(followsOn && IsWhole(start)) && !Search(mostJunk))
+        return std::nullopt;
+
+    // A frame that followed on and was passed over is lost, however little was left of it.
+    const bool followsBreak = Cursor - start > (followsOn ? 0 : LongestSlip);
+    const TFrame frame{Cursor, Bytes.WordAt(Cursor), followsBreak};
+    Cursor = EndOf(frame.Offset);
+    ExpectsFrame = true;
+    LastHeader = frame.Header;
+    return frame;
+}
+
+std::string TFrameReader::BytesOf(TFrame frame)
+{
+    const std::string_view stored = Bytes.At(frame.Offset, Cursor - frame.Offset);
+    return std::ssize(stored) > FrameLength(frame.Header) ? RestoreLineFeeds(stored)
+                                                          : std::string(stored);
+}
+
+void TFrameReader::ReturnTo(TFrame frame)
+{
+    Cursor = frame.Offset;
+    ExpectsFrame = true;
+    LastHeader = frame.Header;
+}
+
+void TFrameReader::SearchFrom(std::int64_t offset)
+{
+    Cursor = offset;
+    ExpectsFrame = false;
+}
+
+// Moves the cursor to the next frame.
+bool TFrameReader::Search(std::int64_t mostJunk)
+{
+    for (std::int64_t junk = 0; junk <= mostJunk && Bytes.Holds(Cursor); ++junk) {
+        if (IsBorneOut(Cursor) && IsWhole(Cursor))
+            return true;
+        SearchFrom(Cursor + std::max<std::int64_t>(TagSizeAt(Bytes, Cursor), 1));
+        Bytes.MoveTo(Cursor);
+    }
+    return false;
+}
+
+bool TFrameReader::IsBorneOut(std::int64_t offset)
+{
+    return FrameLength(Bytes.WordAt(offset)) > 0 && (ResumesStream(offset) || StartsStream(offset));
+}
+
+// A header just like the last one is rare in junk, so one more after it is proof enough.
+bool TFrameReader::ResumesStream(std::int64_t offset)
+{
+    return Resembles(Bytes.WordAt(offset), LastHeader)
+        && (SuccessorWithin(offset, LongestSlip) || SongEndsAt(EndOf(offset)));
+}
+
+bool TFrameReader::StartsStream(std::int64_t offset)
+{
+    const std::uint32_t header = Bytes.WordAt(offset);
+    const auto joinsNext = [&] { return Continues(Bytes.WordAt(EndOf(offset)), header); };
+
+    for (int joins = 0; joins < JoinsToFindAStream; ++joins) {
+        if (joins > 0 && !joinsNext()) {
+            if (SongEndsAt(EndOf(offset))) // a very short song
+                return true;
+            offset = SuccessorWithin(offset, LongestGap).value_or(offset);
+        }
+        if (!joinsNext())
+            return false;
+        offset = EndOf(offset);
+    }
+    return true;
+}
+
+// A frame is cut short by the end of the source, or by a tag or a frame that begins inside it.
+bool TFrameReader::IsWhole(std::int64_t offset)
+{
+    const std::int64_t end = EndOf(offset);
+    if (Continues(Bytes.WordAt(end), Bytes.WordAt(offset)))
+        return true;
+    for (std::int64_t inside = offset + FrameHeaderSize; inside < end; ++inside) {
+        if (TagSizeAt(Bytes, inside) > 0 || IsBorneOut(inside))
+            return false;
+    }
+    return Bytes.Holds(end - 1);
+}
+
+std::int64_t TFrameReader::EndOf(std::int64_t offset)
+{
+    const std::uint32_t header = Bytes.WordAt(offset);
+    const int length = FrameLength(header);
+    if (Continues(Bytes.WordAt(offset + length), header) || SongEndsAt(offset + length))
+        return offset + length;
+    return offset + LengthWithCarriageReturns(Bytes.At(offset, LineEndEvidence), length);
+}
+
+// The next header that is just like this one, from a slip before its end to so far after it.
+std::optional<std::int64_t> TFrameReader::SuccessorWithin(std::int64_t offset, int reach)
+{
+    const std::uint32_t header = Bytes.WordAt(offset);
+    const std::int64_t end = EndOf(offset);
+    for (auto next = std::max(end - LongestSlip, offset + 1); next <= end + reach; ++next) {
+        if (Resembles(Bytes.WordAt(next), header))
+            return next;
+    }
+    return std::nullopt;
+}
+
+bool TFrameReader::SongEndsAt(std::int64_t offset)
+{
+    return !Bytes.Holds(offset) || IsId3v1TagAt(Bytes, offset) || TagSizeAt(Bytes, offset) > 0;
+}
+
+} // namespace mpegdll
