@@ -66,7 +66,7 @@ std::string ReplicateChar(char character, int times)
 
 std::string LeftStr(std::string_view text, int count)
 {
-    return std::string(text.substr(0, std::max(count, 0)));
+    return std::string(platform::CutText(text, std::max(count, 0)));
 }
 
 bool IsNumber(std::string_view text)
@@ -110,17 +110,20 @@ std::string ExtractWord(std::string_view text, int fieldNo, std::string_view del
 
 std::string AlignLeft(std::string_view text, int width, char pad)
 {
-    return LeftStr(text, width) + ReplicateChar(pad, Surplus(text, width));
+    const std::string kept = LeftStr(text, width);
+    return kept + ReplicateChar(pad, Surplus(kept, width));
 }
 
 std::string AlignRight(std::string_view text, int width, char pad)
 {
-    return ReplicateChar(pad, Surplus(text, width)) + LeftStr(text, width);
+    const std::string kept = LeftStr(text, width);
+    return ReplicateChar(pad, Surplus(kept, width)) + kept;
 }
 
 std::string AlignCenter(std::string_view text, int width, char pad)
 {
-    return AlignLeft(ReplicateChar(pad, Surplus(text, width) / 2).append(text), width, pad);
+    const std::string kept = LeftStr(text, width);
+    return AlignLeft(ReplicateChar(pad, Surplus(kept, width) / 2) + kept, width, pad);
 }
 
 std::string CapitalizeWords(std::string text, std::string_view delimiters)

@@ -9,7 +9,8 @@
 #include <string_view>
 
 // Positions and field numbers count from 1, and 0 means "not found". A set of characters is a
-// string of them. Only the 26 plain letters change case.
+// string of them. Only the 26 plain letters change case. Counts and widths are bytes, but UTF-8
+// text is cut only between its characters.
 namespace audioinfo {
 
 inline constexpr char NameSeparator = '-';
@@ -46,7 +47,7 @@ std::string TrimField(std::string_view text);
 int WordCount(std::string_view text, std::string_view delimiters);
 std::string ExtractWord(std::string_view text, int fieldNo, std::string_view delimiters);
 
-// Exactly `width` characters: padded, or cut at the right end.
+// Exactly `width` bytes: padded, or cut at the right end.
 std::string AlignLeft(std::string_view text, int width, char pad);
 std::string AlignRight(std::string_view text, int width, char pad);
 std::string AlignCenter(std::string_view text, int width, char pad);

@@ -78,6 +78,15 @@ std::string EncodeName(std::string_view nameOnDisk)
     return EncodeText(DecodeText(nameOnDisk));
 }
 
+std::string_view CutText(std::string_view bytes, std::size_t most)
+{
+    if (most < bytes.size() && IsUtf8(bytes)) {
+        while ((bytes[most] & 0xC0) == 0x80) // a byte that continues a character
+            --most;
+    }
+    return bytes.substr(0, most);
+}
+
 char AsciiUpper(char character)
 {
     const bool isLower = character >= 'a' && character <= 'z';

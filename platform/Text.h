@@ -28,6 +28,9 @@ std::string EncodeText(const QString& text);
 // A name on disk as stored text. One that is not UTF-8 keeps its bytes.
 std::string EncodeName(std::string_view nameOnDisk);
 
+// At most so many bytes from the start of a stored text, and never part of a UTF-8 character.
+std::string_view CutText(std::string_view bytes, std::size_t most);
+
 // These change the 26 plain letters and no other byte.
 char AsciiUpper(char character);
 std::string AsciiUpper(std::string text);

@@ -62,6 +62,19 @@ TEST_F(Templates, ItemsAreAlignedPaddedAndCased)
     });
 }
 
+TEST_F(Templates, Utf8IsCutBetweenCharacters)
+{
+    Audio.Data.FileName = "x音音音音音音音音音音音音-b.mp3";
+    Audio.Data.Album = "Citt\xE0\xB0\xB0\xE8";
+    ExpectExpansions({
+        {"%EA%", "x音音音音音音音音音  "},
+        {"%EA,L,7,*%", "x音音"},
+        {"%EA,R,6,*%", "**x音"},
+        {"%EA,C,6,*%", "*x音*"},
+        {"%ALB,L,6%", "Citt\xE0\xB0"},
+    });
+}
+
 TEST_F(Templates, BuiltInWordsAndFaultyItems)
 {
     ExpectExpansions({

@@ -83,6 +83,9 @@ TEST_F(Reader, UntaggedSongInADeepDirectoryIsTitledByItsName)
     EXPECT_EQ(Audio.GetTitle(), "Unknown Title");
     Audio.UnknownTitle.clear();
     EXPECT_EQ(Audio.GetTitle(), Junk(30));
+
+    ASSERT_EQ(Read(Frames(2), Junk(25) + "音音.mp3"), 0);
+    EXPECT_EQ(Audio.GetTitle(), Junk(25) + "音");
 }
 
 TEST_F(Reader, SearchFindsTheFirstTruePair)
