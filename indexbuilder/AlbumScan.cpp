@@ -11,11 +11,17 @@ using albumindex::TAlbumRecord;
 namespace quillon {
 namespace {
 
+bool LeadsNowhere(int error)
+{
+    return error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG
+        || error == EACCES;
+}
+
 bool IsPlainDirectory(const fs::path& path)
 {
     const auto attributes = platform::FileAttributes(path);
     // A link that leads nowhere is no album, but a failing medium must not pass for fewer albums.
-    if (!attributes && errno != ENOENT && errno != ENOTDIR && errno != ELOOP && errno != EACCES)
+    if (!attributes && !LeadsNowhere(errno))
         throw platform::FileError("examine", path);
     return attributes == platform::DirectoryAttribute;
 }

@@ -43,6 +43,7 @@ TEST_F(AlbumScan, OnlyPlainDirectoriesCountAsAlbumsAndCDs)
     fs::permissions("locked", fs::perms(0555));
     fs::create_directory_symlink("a", "link");
     fs::create_symlink("nowhere", "dangling");
+    fs::create_symlink(std::string(300, 'x'), "impossible");
     EXPECT_EQ(ScanCompilation(".", ""), (TTable{{"", 0}, {"a", 2}, {"link", 2}}));
 }
 
