@@ -44,12 +44,28 @@ void TListBox::Fill(const QStringList& texts)
     addItems(sorted);
 }
 
+// A dialog that opens in the middle of a press swallows the release, so the press ends here.
+bool TListBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowBlocked) {
+        Pressed = false;
+        stopAutoScroll();
+        setState(NoState);
+        emit Interrupted();
+    }
+    return QListWidget::event(event);
+}
+
 // Only the left button chooses.
 bool TListBox::viewportEvent(QEvent* event)
 {
-    const auto* const mouse = dynamic_cast<QMouseEvent*>(event);
-    if (mouse && ((mouse->buttons() | mouse->button()) & ~Qt::LeftButton))
-        return true;
+    if (const auto* const mouse = dynamic_cast<QMouseEvent*>(event)) {
+        const bool isStrayDrag = mouse->type() == QEvent::MouseMove && mouse->buttons() && !Pressed;
+        if (isStrayDrag || mouse->button() & ~Qt::LeftButton)
+            return true;
+        if (mouse->button() == Qt::LeftButton)
+            Pressed = mouse->type() != QEvent::MouseButtonRelease;
+    }
     return QListWidget::viewportEvent(event);
 }
 

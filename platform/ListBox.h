@@ -27,8 +27,11 @@ public:
 signals:
     // The user has chosen the current row, by mouse or keys. Never raised by setCurrentRow.
     void Clicked();
+    // A modal window has opened. A press that had moved the highlight will bring no Clicked.
+    void Interrupted();
 
 protected:
+    bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -37,6 +40,7 @@ protected:
 
 private:
     std::vector<std::size_t> Order;
+    bool Pressed = false;
 };
 
 } // namespace platform

@@ -44,6 +44,8 @@ void TMainForm::BindHandlers()
     on(this, &TForm::Activated, &TMainForm::FormActivate);
     on(ui.AlbumListBox, &platform::TListBox::Clicked, &TMainForm::AlbumListBoxClick);
     on(ui.SongsListBox, &platform::TListBox::Clicked, &TMainForm::SongsListBoxClick);
+    for (platform::TListBox* list : {ui.AlbumListBox, ui.SongsListBox})
+        on(list, &platform::TListBox::Interrupted, &TMainForm::RestoreHighlights);
     on(ui.CD1SB, click, &TMainForm::CD1SBClick);
     on(ui.CD2SB, click, &TMainForm::CD2SBClick);
     on(ui.CD3SB, click, &TMainForm::CD3SBClick);

@@ -56,6 +56,7 @@ private:
     void ButtonPrevClick();
     void ButtonNextClick();
     void SelectSong(int index);
+    void RestoreHighlights();
     void ShowSongInfo();
     void ShowTag(const audioinfo::TMPEGAudio* song);
     void UpdatePlayerButtons();

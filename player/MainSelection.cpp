@@ -126,6 +126,12 @@ void TMainForm::SelectSong(int index)
     UpdatePlayerButtons();
 }
 
+void TMainForm::RestoreHighlights()
+{
+    ui.AlbumListBox->setCurrentRow(AlbumIndex);
+    ui.SongsListBox->setCurrentRow(SongIndex);
+}
+
 void TMainForm::ShowSongInfo()
 {
     if (SongIndex != None) {

@@ -124,6 +124,13 @@ TEST(ListBox, ClickComesFromTheUserOnly)
 
     ClickRow(list, 1, Qt::ControlModifier);
     EXPECT_TRUE(list.item(1)->isSelected());
+
+    // The right button joins in, and is still down when the left one is released.
+    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, {5, 5});
+    QMouseEvent release(QEvent::MouseButtonRelease, {5, 5}, {}, Qt::LeftButton, Qt::RightButton,
+                        {});
+    QApplication::sendEvent(list.viewport(), &release);
+    EXPECT_EQ(clicks.size(), 4);
 }
 
 } // namespace

@@ -112,6 +112,25 @@ TEST_F(Playback, ContinuousPlayHaltsAtAnInvalidSong)
     EXPECT_EQ(Transport(), "Prev");
 }
 
+TEST_F(Playback, BoxThatOpensDuringAPressLeavesTheHighlightOnWhatIsShown)
+{
+    WriteFile("a/CD1/2.mp3", "not a song");
+    Press("ContCheckBox");
+    Play();
+    QWidget* const albums = AlbumList().viewport();
+    const QPoint other = AlbumList().visualItemRect(AlbumList().item(1)).center();
+    QTest::mousePress(albums, Qt::LeftButton, {}, other);
+    FinishSong(); // the box swallows the release
+    EXPECT_THAT(Messages.Take(), ElementsAre(InvalidSong));
+    QTest::mouseMove(albums, other + QPoint(5, 0));
+
+    EXPECT_THAT(AlbumList().selectedItems(), ElementsAre(AlbumList().item(0)));
+    EXPECT_THAT(SongList().selectedItems(), ElementsAre(SongList().item(1)));
+    EXPECT_THAT(Entries(SongList()), ElementsAre("1.mp3", "2.mp3"));
+    ClickRow(AlbumList(), 1);
+    EXPECT_EQ(Title(), "b/5.mp3");
+}
+
 TEST_F(Playback, SongThatFailsToOpenLeavesThePlayerStopped)
 {
     for (const auto& [box, transport] :
