@@ -24,7 +24,7 @@ double Amplitude(std::span<const std::int16_t> samples, double hertz)
 } // namespace
 
 TSoundServer::TSoundServer()
-    : Process("pulseaudio",
+    : Process(SCRIPTS_DIR "/sound-server",
               {"-n", "--exit-idle-time=-1", "--use-pid-file=no", "--realtime=no",
                "--high-priority=no", "-L", "module-null-sink sink_name=out norewinds=1", //
                "-L",
