@@ -13,6 +13,8 @@ TByteWindow::TByteWindow(std::shared_ptr<TSourceLoan> source)
     , Seekable(Source->Seek(0, SEEK_CUR) >= 0)
     , SourceSize(Source->Size())
 {
+    if (SourceSize <= 0) // as from a caller that does not answer
+        SourceSize = Seekable ? Source->Seek(0, SEEK_END) : -1;
 }
 
 void TByteWindow::MoveTo(std::int64_t position)

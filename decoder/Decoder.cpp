@@ -4,12 +4,14 @@
 #include "decoder/FrameHeader.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace mpegdll {
 namespace {
 
 // A frame needs data from those before it, and the lower the bit rate, the farther back.
 constexpr std::chrono::seconds RunUp(1);
+constexpr int HarmlessPeak = 1024;
 
 void Check(int result)
 {
@@ -64,6 +66,7 @@ std::optional<TBlock> TDecoder::Decode()
         if (next->Frame.FollowsBreak)
             StartAfresh();
         TBlock block = DecodeFrame(next->Frame);
+        SilenceBurst(block, next->Frame);
         Trim(block, next->Time);
         if (!block.Samples.empty())
             return block;
@@ -103,6 +106,20 @@ TBlock TDecoder::DecodeFrame(TFrame frame)
 
     const auto* const samples = reinterpret_cast<const std::int16_t*>(sound);
     return {FormatOf(frame.Header), {samples, samples + size / sizeof *samples}};
+}
+
+// Only its sound tells whether a doubtful frame is damaged: if so, it is as a rule far too loud.
+void TDecoder::SilenceBurst(TBlock& block, TFrame frame)
+{
+    int peak = 0;
+    for (const int sample : block.Samples)
+        peak = std::max(peak, std::abs(sample));
+    if (frame.IsDoubtful && peak > std::max(2 * Loudest, HarmlessPeak)) {
+        std::ranges::fill(block.Samples, 0);
+        StartAfresh();
+    } else {
+        Loudest = std::max(Loudest, peak);
+    }
 }
 
 // Takes from a block that begins at that time what lies before the start or in the tail.

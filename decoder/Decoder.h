@@ -34,12 +34,14 @@ public:
 private:
     void StartAfresh();
     TBlock DecodeFrame(TFrame frame);
+    void SilenceBurst(TBlock& block, TFrame frame);
     void Trim(TBlock& block, TTime time) const;
 
     TTimeline Timeline;
     std::unique_ptr<mpg123_handle, void (*)(mpg123_handle*)> Handle;
     TStreamInfo StreamInfo;
     TTime Start; // on the timeline; what comes before it is not heard
+    int Loudest = 0; // of the samples so far
 };
 
 } // namespace mpegdll

@@ -27,10 +27,11 @@ std::optional<TFrame> TFrameReader::Next(std::int64_t mostJunk)
     if (!(followsOn && IsWhole(start)) && !Search(mostJunk))
         return std::nullopt;
 
+    TFrame frame{Cursor, Bytes.WordAt(Cursor)};
     // A frame that followed on and was passed over is lost, however little was left of it.
-    const bool followsBreak = Cursor - start > (followsOn ? 0 : LongestSlip);
-    const TFrame frame{Cursor, Bytes.WordAt(Cursor), followsBreak};
+    frame.FollowsBreak = Cursor - start > (followsOn ? 0 : LongestSlip);
     Cursor = EndOf(frame.Offset);
+    frame.IsDoubtful = !EndsCleanly(frame.Header, Cursor);
     ExpectsFrame = true;
     LastHeader = frame.Header;
     return frame;
@@ -39,8 +40,11 @@ std::optional<TFrame> TFrameReader::Next(std::int64_t mostJunk)
 std::string TFrameReader::BytesOf(TFrame frame)
 {
     const std::string_view stored = Bytes.At(frame.Offset, Cursor - frame.Offset);
-    return std::ssize(stored) > FrameLength(frame.Header) ? RestoreLineFeeds(stored)
-                                                          : std::string(stored);
+    const int length = FrameLength(frame.Header);
+    std::string bytes
+        = std::ssize(stored) > length ? RestoreLineFeeds(stored) : std::string(stored);
+    bytes.resize(length);
+    return bytes;
 }
 
 void TFrameReader::ReturnTo(TFrame frame)
@@ -115,7 +119,7 @@ std::int64_t TFrameReader::EndOf(std::int64_t offset)
 {
     const std::uint32_t header = Bytes.WordAt(offset);
     const int length = FrameLength(header);
-    if (Continues(Bytes.WordAt(offset + length), header) || SongEndsAt(offset + length))
+    if (EndsCleanly(header, offset + length))
         return offset + length;
     return offset + LengthWithCarriageReturns(Bytes.At(offset, LineEndEvidence), length);
 }
@@ -130,6 +134,11 @@ std::optional<std::int64_t> TFrameReader::SuccessorWithin(std::int64_t offset, i
             return next;
     }
     return std::nullopt;
+}
+
+bool TFrameReader::EndsCleanly(std::uint32_t header, std::int64_t end)
+{
+    return Continues(Bytes.WordAt(end), header) || SongEndsAt(end);
 }
 
 bool TFrameReader::SongEndsAt(std::int64_t offset)

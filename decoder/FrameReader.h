@@ -11,6 +11,7 @@ struct TFrame {
     std::int64_t Offset = 0;
     std::uint32_t Header = 0;
     bool FollowsBreak = false; // frames before it may have been lost
+    bool IsDoubtful = false; // junk follows it, and may have begun inside it
 };
 
 // The one place that decides what is audio. Any junk contains what look like headers, and those
@@ -46,6 +47,7 @@ private:
     std::int64_t EndOf(std::int64_t offset);
     std::optional<std::int64_t> SuccessorWithin(std::int64_t offset, int reach);
 
+    bool EndsCleanly(std::uint32_t header, std::int64_t end);
     bool SongEndsAt(std::int64_t offset);
 
     TByteWindow& Bytes;

@@ -184,6 +184,8 @@ TEST_F(Decoding, JunkAndChangesOfFormatArePlayedThroughInSilence)
         {Slipped(Song, 3, 300), songSize},
         {Slipped(Song, 4, -1), songSize - Split(Song).size() / 4 * BytesPerFrame},
         {WithCrLf(Song), songSize},
+        {Frames(5, 0xFFE5E800, 2880) + WithCrLf(BigEndian(0xFFE5E800) + std::string(2876, '\n')),
+         6 * BytesPerFrame},
     };
     for (int row = 0; const auto& [song, size] : cases) {
         SCOPED_TRACE(row++);
@@ -210,8 +212,12 @@ TEST_F(Decoding, DamageIsNeverHeardAsNoise)
     for (std::size_t sector = 4096; sector + 2048 < holed.size(); sector += 8192)
         holed.replace(sector, 2048, 2048, '\0');
 
-    const std::string songs[]
-        = {tagged + tagged, std::string(100, '\0') + tagged, holed, Slipped(quiet, 6, -100)};
+    std::string overwritten; // from within the side information of every tenth frame
+    for (int count = 0; const std::string& frame : Split(quiet))
+        overwritten += ++count % 10 == 0 ? frame.substr(0, 6) + Noise(900).substr(count) : frame;
+
+    const std::string songs[] = {tagged + tagged, std::string(100, '\0') + tagged, holed,
+                                 Slipped(quiet, 6, -100), overwritten};
     for (int row = 0; const std::string& song : songs) {
         SCOPED_TRACE(row++);
         EXPECT_NEAR(Peak(Decode(song)), 900, 400);
@@ -415,6 +421,7 @@ TEST_F(StreamEvents, StartPositionNeedsTheSeekEvent)
 TEST_F(StreamEvents, WellFormedSongIsOpenedWithoutBeingReadWhole)
 {
     AllowSeeking();
+    Player.OnGetStreamSize = nullptr; // a seek to the end tells it
     const std::string songs[] = {
         Frames(20'000),
         sample::LongSong(600), // whose frames do not keep step
