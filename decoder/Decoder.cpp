@@ -12,6 +12,7 @@ namespace {
 // A frame needs data from those before it, and the lower the bit rate, the farther back.
 constexpr std::chrono::seconds RunUp(1);
 constexpr int HarmlessPeak = 1024;
+constexpr int ReachOfDamage = 5; // frames
 
 void Check(int result)
 {
@@ -108,13 +109,20 @@ TBlock TDecoder::DecodeFrame(TFrame frame)
     return {FormatOf(frame.Header), {samples, samples + size / sizeof *samples}};
 }
 
-// Only its sound tells whether a doubtful frame is damaged: if so, it is as a rule far too loud.
+// Only the sound tells whether a doubtful frame was damaged: if so, it or one that draws on its
+// data is as a rule far too loud. What is just as loud after a fresh start is the music itself.
 void TDecoder::SilenceBurst(TBlock& block, TFrame frame)
 {
+    FramesInDoubt = frame.IsDoubtful ? ReachOfDamage : std::max(FramesInDoubt - 1, 0);
     int peak = 0;
     for (const int sample : block.Samples)
         peak = std::max(peak, std::abs(sample));
-    if (frame.IsDoubtful && peak > std::max(2 * Loudest, HarmlessPeak)) {
+    if (peak == 0)
+        return;
+
+    const bool isBurst = FramesInDoubt > 0 && peak > std::max(2 * Loudest, HarmlessPeak);
+    WasSilenced = isBurst && !WasSilenced;
+    if (WasSilenced) {
         std::ranges::fill(block.Samples, 0);
         StartAfresh();
     } else {

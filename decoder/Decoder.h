@@ -42,6 +42,8 @@ private:
     TStreamInfo StreamInfo;
     TTime Start; // on the timeline; what comes before it is not heard
     int Loudest = 0; // of the samples so far
+    int FramesInDoubt = 0;
+    bool WasSilenced = false; // the last frame that had any sound
 };
 
 } // namespace mpegdll

@@ -87,17 +87,21 @@ bool TFrameReader::ResumesStream(std::int64_t offset)
 bool TFrameReader::StartsStream(std::int64_t offset)
 {
     const std::uint32_t header = Bytes.WordAt(offset);
-    const auto joinsNext = [&] { return Continues(Bytes.WordAt(EndOf(offset)), header); };
+    const auto joinsNext
+        = [&](std::int64_t frame) { return Continues(Bytes.WordAt(EndOf(frame)), header); };
 
-    for (int joins = 0; joins < JoinsToFindAStream; ++joins) {
-        if (joins > 0 && !joinsNext()) {
-            if (SongEndsAt(EndOf(offset))) // a very short song
-                return true;
-            offset = SuccessorWithin(offset, LongestGap).value_or(offset);
-        }
-        if (!joinsNext())
-            return false;
+    if (!joinsNext(offset))
+        return false;
+    for (int joins = 1; joins < JoinsToFindAStream; ++joins) {
         offset = EndOf(offset);
+        if (joinsNext(offset))
+            continue;
+        if (SongEndsAt(EndOf(offset))) // a very short song
+            return true;
+        const auto afterGap = SuccessorWithin(offset, LongestGap);
+        if (!afterGap || !joinsNext(*afterGap))
+            return false;
+        offset = *afterGap;
     }
     return true;
 }

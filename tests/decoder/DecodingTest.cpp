@@ -226,6 +226,16 @@ TEST_F(Decoding, DamageIsNeverHeardAsNoise)
     const std::string sound = Decode(quiet);
     EXPECT_TRUE(Decode(Slipped(quiet, 4, 1)) == sound);
     EXPECT_TRUE(Decode(WithCrLf(quiet)) == sound);
+
+    // A byte put into one frame shifts the data of the next ones.
+    for (std::size_t place = 4400; place < 30'000; place += 317) {
+        EXPECT_LT(Peak(Decode(quiet.substr(0, place) + 'x' + quiet.substr(place))), 2000) << place;
+    }
+    // Music that sets in loudly is not taken for such a burst, wherever the damage falls.
+    for (const int silence : {30, 31, 32}) {
+        const std::string pcm = Decode(Slipped(Frames(silence, 0xFFFB9044) + Song, 3, 1));
+        EXPECT_GT(Peak(pcm.substr((silence + 10) * BytesPerFrame, BytesPerFrame)), 10'000);
+    }
 }
 
 TEST_F(Decoding, EveryKindOfFrameIsPlayedAndAVaryingStreamIsCounted)
