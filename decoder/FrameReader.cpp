@@ -86,32 +86,33 @@ bool TFrameReader::ResumesStream(std::int64_t offset)
 
 bool TFrameReader::StartsStream(std::int64_t offset)
 {
-    const std::uint32_t header = Bytes.WordAt(offset);
-    const auto joinsNext
-        = [&](std::int64_t frame) { return Continues(Bytes.WordAt(EndOf(frame)), header); };
-
-    if (!joinsNext(offset))
+    if (!JoinsNext(offset))
         return false;
     for (int joins = 1; joins < JoinsToFindAStream; ++joins) {
         offset = EndOf(offset);
-        if (joinsNext(offset))
+        if (JoinsNext(offset))
             continue;
         if (SongEndsAt(EndOf(offset))) // a very short song
             return true;
         const auto afterGap = SuccessorWithin(offset, LongestGap);
-        if (!afterGap || !joinsNext(*afterGap))
+        if (!afterGap || !JoinsNext(*afterGap))
             return false;
         offset = *afterGap;
     }
     return true;
 }
 
+bool TFrameReader::JoinsNext(std::int64_t offset)
+{
+    return Continues(Bytes.WordAt(EndOf(offset)), Bytes.WordAt(offset));
+}
+
 // A frame is cut short by the end of the source, or by a tag or a frame that begins inside it.
 bool TFrameReader::IsWhole(std::int64_t offset)
 {
-    const std::int64_t end = EndOf(offset);
-    if (Continues(Bytes.WordAt(end), Bytes.WordAt(offset)))
+    if (JoinsNext(offset))
         return true;
+    const std::int64_t end = EndOf(offset);
     for (std::int64_t inside = offset + FrameHeaderSize; inside < end; ++inside) {
         if (TagSizeAt(Bytes, inside) > 0 || IsBorneOut(inside))
             return false;

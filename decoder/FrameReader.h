@@ -43,6 +43,7 @@ private:
     bool IsBorneOut(std::int64_t offset);
     bool ResumesStream(std::int64_t offset);
     bool StartsStream(std::int64_t offset);
+    bool JoinsNext(std::int64_t offset);
     bool IsWhole(std::int64_t offset);
     std::int64_t EndOf(std::int64_t offset);
     std::optional<std::int64_t> SuccessorWithin(std::int64_t offset, int reach);
